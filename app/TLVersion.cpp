@@ -1,0 +1,3 @@
+#include "app/TLVersion.h"
+
+QString tlVersionString() { return QStringLiteral(TL_VERSION_STRING); }

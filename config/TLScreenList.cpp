@@ -1,0 +1,3 @@
+#include "config/TLScreenList.h"
+
+ITLScreenListSource::~ITLScreenListSource() = default;

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# One entry point for a newcomer on a fresh Debian 12 machine (run as root, or with sudo rights):
+#   ./dev.sh run    install what is needed, build, and start the product
+#   ./dev.sh test   install what is needed, build, and run every test (plain, ASan/UBSan, TSan)
+#   ./dev.sh fuzz [seconds]   build the libFuzzer harnesses with clang and run each one
+#   ./dev.sh build  install and build only
+set -euo pipefail
+cd "$(dirname "$0")"
+ROOT=$(pwd)
+JOBS=${JOBS:-$(nproc)}
+
+PACKAGES=(
+    build-essential cmake ninja-build pkg-config clang-14 libclang-rt-14-dev
+    qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    libudev-dev libusb-1.0-0-dev libevdev-dev libsystemd-dev libddcutil-dev
+    libx11-dev libxrandr-dev libxtst-dev libxi-dev
+    xvfb xauth x11-utils x11-xserver-utils fonts-dejavu-core fonts-noto-cjk strace
+)
+
+install_packages() {
+    local missing=()
+    for p in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        local sudo=""
+        [ "$(id -u)" -eq 0 ] || sudo="sudo"
+        echo "== installing: ${missing[*]}"
+        $sudo apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+    fi
+}
+
+# configure_build <dir> [cmake args...]
+configure_build() {
+    local dir=$1
+    shift
+    cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$dir" -j "$JOBS"
+}
+
+run_ctest() {
+    local dir=$1
+    shift
+    ctest --test-dir "$dir" --output-on-failure -j "$JOBS" "$@"
+}
+
+cmd=${1:-}
+case "$cmd" in
+build)
+    install_packages
+    configure_build build
+    ;;
+run)
+    install_packages
+    configure_build build -DTL_BUILD_TESTS=OFF -DTL_BUILD_BENCH=OFF
+    exec "$ROOT/tools/run-demo.sh" "$ROOT/build/bin"
+    ;;
+test)
+    install_packages
+    # Sanitizer runs first; the plain run last, so the output ends with ctest's summary.
+    if [ "${TL_SKIP_SANITIZERS:-0}" != 1 ]; then
+        echo "== ASan/UBSan build"
+        configure_build build-asan -DTL_SANITIZE=address -DTL_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+        ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$ROOT/tests/lsan.supp \
+            UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_ctest build-asan
+        echo "== TSan build"
+        configure_build build-tsan -DTL_SANITIZE=thread -DTL_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+        TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$ROOT/tests/tsan.supp" \
+            run_ctest build-tsan
+    fi
+    echo "== plain build"
+    configure_build build
+    run_ctest build
+    ;;
+fuzz)
+    install_packages
+    secs=${2:-60}
+    CC=clang-14 CXX=clang++-14 configure_build build-fuzz -DTL_BUILD_FUZZ=ON -DTL_BUILD_TESTS=OFF -DTL_BUILD_BENCH=OFF
+    for h in build-fuzz/bin/fuzz_*; do
+        name=$(basename "$h")
+        corpus="$ROOT/fuzz/corpus/${name#fuzz_}"
+        mkdir -p "$corpus" "$ROOT/fuzz/artifacts"
+        echo "== $name for ${secs}s"
+        "$h" -max_total_time="$secs" -artifact_prefix="$ROOT/fuzz/artifacts/" "$corpus" 2>&1 | tail -n 3
+    done
+    ;;
+*)
+    sed -n '2,7p' "$0"
+    exit 2
+    ;;
+esac

@@ -1,0 +1,4 @@
+#include "platform/TLHidService.h"
+
+ITLHidDevice::~ITLHidDevice() = default;
+ITLHidService::~ITLHidService() = default;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// The per-user runtime directory shared by the driver, the library and the companion programs:
+// /run/user/<uid>/tltablet when /run/user/<uid> exists, else /tmp/tltablet-<uid>. Created 0700;
+// refused (empty result) when it exists but belongs to another user or is not a directory.
+std::string tlRuntimeDirectory();
+
+// Creates dir (one level) with mode 0700 when missing and checks it belongs to the caller and is
+// not accessible by others. False when it cannot be made safe.
+bool tlEnsurePrivateDirectory(const std::string& dir);
