@@ -1,3 +1,5 @@
 #include "app/TLVersion.h"
 
-QString tlVersionString() { return QStringLiteral(TL_VERSION_STRING); }
+QString tlVersionString() {
+    return QStringLiteral(TL_VERSION_STRING);
+}

@@ -9,9 +9,9 @@
 
 // One entry of the screen list: a toolkit screen joined with its system monitor.
 struct TLScreenInfo {
-    int index = 0; // 1-based position in the list
-    QString identity; // EDID identity: PNP vendor code + 4 upper-case hex digits of the product code
-    QString name; // toolkit screen name
+    int index = 0;       // 1-based position in the list
+    QString identity;    // EDID identity: PNP vendor code + 4 upper-case hex digits of the product code
+    QString name;        // toolkit screen name
     int orientation = 0; // 0..3
     QRect physicalRect;
     QRect geometry; // toolkit geometry

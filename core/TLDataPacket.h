@@ -40,14 +40,16 @@ public:
 
 class TLDialDataPacket : public TLDataPacket {
 public:
-    TLDialDataPacket(uint16_t dial, uint32_t direction) : TLDataPacket(Dial), dial(dial), direction(direction) {}
+    TLDialDataPacket(uint16_t dial, uint32_t direction)
+        : TLDataPacket(Dial), dial(dial), direction(direction) {}
     const uint16_t dial;
     const uint32_t direction; // 0 dial key pressed, 1 and 2 the two turning directions
 };
 
 class TLTouchDataPacket : public TLDataPacket {
 public:
-    TLTouchDataPacket(uint16_t state, uint32_t gesture) : TLDataPacket(Touch), state(state), gesture(gesture) {}
+    TLTouchDataPacket(uint16_t state, uint32_t gesture)
+        : TLDataPacket(Touch), state(state), gesture(gesture) {}
     const uint16_t state;
     const uint32_t gesture;
 };

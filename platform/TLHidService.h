@@ -13,9 +13,9 @@ struct TLHidDeviceInfo {
     std::string path;
     uint16_t vendorId = 0;
     uint16_t productId = 0;
-    int interfaceNumber = -1; // -1 when the device has no USB interface number
-    uint16_t usagePage = 0; // top-level usage page
-    uint16_t inputReportLength = 0; // longest input report, report id byte included
+    int interfaceNumber = -1;        // -1 when the device has no USB interface number
+    uint16_t usagePage = 0;          // top-level usage page
+    uint16_t inputReportLength = 0;  // longest input report, report id byte included
     uint16_t outputReportLength = 0; // longest output report, report id byte included
 };
 
