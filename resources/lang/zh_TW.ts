@@ -1,0 +1,79 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="en">
+<context>
+    <name>TLAction</name>
+    <message>
+        <location filename="../../config/TLAction.cpp" line="63"/>
+        <source>Left Click</source>
+        <translation>左鍵單擊</translation>
+    </message>
+    <message>
+        <location filename="../../config/TLAction.cpp" line="65"/>
+        <source>Middle Click</source>
+        <translation>中鍵單擊</translation>
+    </message>
+    <message>
+        <location filename="../../config/TLAction.cpp" line="67"/>
+        <source>Right Click</source>
+        <translation>右鍵單擊</translation>
+    </message>
+    <message>
+        <location filename="../../config/TLAction.cpp" line="69"/>
+        <source>Double Click</source>
+        <translation>雙擊</translation>
+    </message>
+    <message>
+        <location filename="../../config/TLAction.cpp" line="71"/>
+        <location filename="../../config/TLAction.cpp" line="75"/>
+        <source>Wheel Up</source>
+        <translation>滾輪向上</translation>
+    </message>
+    <message>
+        <location filename="../../config/TLAction.cpp" line="73"/>
+        <location filename="../../config/TLAction.cpp" line="77"/>
+        <source>Wheel Down</source>
+        <translation>滾輪向下</translation>
+    </message>
+    <message>
+        <location filename="../../config/TLAction.cpp" line="84"/>
+        <source>Monitor Switch</source>
+        <translation>切換顯示器</translation>
+    </message>
+    <message>
+        <location filename="../../config/TLAction.cpp" line="86"/>
+        <source>Pen/Eraser</source>
+        <translation>筆/橡皮擦</translation>
+    </message>
+    <message>
+        <location filename="../../config/TLAction.cpp" line="91"/>
+        <source>Appliction</source>
+        <translation>應用程式</translation>
+    </message>
+    <message>
+        <location filename="../../config/TLAction.cpp" line="109"/>
+        <source>TopSlide</source>
+        <translation>向上滑動</translation>
+    </message>
+    <message>
+        <location filename="../../config/TLAction.cpp" line="111"/>
+        <source>BottomSlide</source>
+        <translation>向下滑動</translation>
+    </message>
+    <message>
+        <location filename="../../config/TLAction.cpp" line="113"/>
+        <source>LeftSlide</source>
+        <translation>向左滑動</translation>
+    </message>
+    <message>
+        <location filename="../../config/TLAction.cpp" line="115"/>
+        <source>RightSlide</source>
+        <translation>向右滑動</translation>
+    </message>
+    <message>
+        <location filename="../../config/TLAction.cpp" line="117"/>
+        <source>TowFingersClick</source>
+        <translation>雙指點擊</translation>
+    </message>
+</context>
+</TS>
