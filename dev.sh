@@ -80,10 +80,12 @@ fuzz)
     CC=clang-14 CXX=clang++-14 configure_build build-fuzz -DTL_BUILD_FUZZ=ON -DTL_BUILD_TESTS=OFF -DTL_BUILD_BENCH=OFF
     for h in build-fuzz/bin/fuzz_*; do
         name=$(basename "$h")
-        corpus="$ROOT/fuzz/corpus/${name#fuzz_}"
-        mkdir -p "$corpus" "$ROOT/fuzz/artifacts"
+        seeds="$ROOT/fuzz/corpus/${name#fuzz_}"
+        work="$ROOT/build-fuzz/corpus/${name#fuzz_}"
+        mkdir -p "$seeds" "$work" "$ROOT/fuzz/artifacts"
         echo "== $name for ${secs}s"
-        "$h" -max_total_time="$secs" -artifact_prefix="$ROOT/fuzz/artifacts/" "$corpus" 2>&1 | tail -n 3
+        # New inputs go to the build tree; the committed seeds stay as they are.
+        "$h" -max_total_time="$secs" -artifact_prefix="$ROOT/fuzz/artifacts/" "$work" "$seeds" 2>&1 | tail -n 3
     done
     ;;
 *)
