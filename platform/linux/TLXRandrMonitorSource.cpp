@@ -1,0 +1,164 @@
+#include "platform/linux/TLXRandrMonitorSource.h"
+
+#include "platform/TLEdid.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+// An output or CRTC can vanish between two requests (a cable pulled mid-query). Xlib's default
+// error handler would end the process, so the queries run under one that ignores errors: the
+// failed request returns nothing and that output is skipped. The handler is process-wide; the
+// mutex keeps two of our own queries from restoring it out of order.
+std::mutex g_errorHandlerMutex;
+
+int ignoringErrorHandler(Display*, XErrorEvent*) {
+    return 0;
+}
+
+class ErrorTrap {
+public:
+    ErrorTrap() : m_lock(g_errorHandlerMutex) { m_previous = XSetErrorHandler(ignoringErrorHandler); }
+    ~ErrorTrap() { XSetErrorHandler(m_previous); }
+
+private:
+    std::lock_guard<std::mutex> m_lock;
+    XErrorHandler m_previous = nullptr;
+};
+
+int orientationOf(Rotation rotation) {
+    switch (rotation & (RR_Rotate_0 | RR_Rotate_90 | RR_Rotate_180 | RR_Rotate_270)) {
+    case RR_Rotate_90:
+        return 1;
+    case RR_Rotate_180:
+        return 2;
+    case RR_Rotate_270:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+bool readEdid(Display* dpy, RROutput output, Atom edidAtom, TLEdidInfo& info) {
+    if (edidAtom == None)
+        return false;
+    Atom actualType = None;
+    int actualFormat = 0;
+    unsigned long items = 0;
+    unsigned long bytesAfter = 0;
+    unsigned char* prop = nullptr;
+    // Length in 32-bit units: the 128-byte base block is all we read.
+    const int rc = XRRGetOutputProperty(dpy, output, edidAtom, 0, 32, False, False, AnyPropertyType,
+                                        &actualType, &actualFormat, &items, &bytesAfter, &prop);
+    bool ok = false;
+    if (rc == Success && prop && actualFormat == 8 && actualType == XA_INTEGER)
+        ok = tlDecodeEdid(prop, items, info);
+    if (prop)
+        XFree(prop);
+    return ok;
+}
+
+void collect(Display* dpy, std::vector<TLSystemMonitor>& out) {
+    const Window root = DefaultRootWindow(dpy);
+    int eventBase = 0;
+    int errorBase = 0;
+    int major = 0;
+    int minor = 0;
+    if (!XRRQueryExtension(dpy, &eventBase, &errorBase) || !XRRQueryVersion(dpy, &major, &minor) ||
+        major < 1 || (major == 1 && minor < 2)) {
+        // No output information: the whole screen is one monitor without an identity, as the
+        // toolkit sees it too.
+        TLSystemMonitor m;
+        const int screen = DefaultScreen(dpy);
+        m.handle = root;
+        m.infoRect = {0, 0, DisplayWidth(dpy, screen), DisplayHeight(dpy, screen)};
+        m.modeRect = m.infoRect;
+        out.push_back(m);
+        return;
+    }
+    // The current resources (1.3) do not make the server probe the outputs again.
+    XRRScreenResources* res = (major == 1 && minor < 3) ? XRRGetScreenResources(dpy, root)
+                                                        : XRRGetScreenResourcesCurrent(dpy, root);
+    if (!res)
+        return;
+    const Atom edidAtom = XInternAtom(dpy, RR_PROPERTY_RANDR_EDID, True);
+
+    std::vector<RRCrtc> seen;
+    for (int i = 0; i < res->noutput && out.size() < kTLMaxMonitors; ++i) {
+        XRROutputInfo* oi = XRRGetOutputInfo(dpy, res, res->outputs[i]);
+        if (!oi)
+            continue;
+        const RRCrtc crtc = oi->crtc;
+        const bool connected = oi->connection == RR_Connected;
+        XRRFreeOutputInfo(oi);
+        if (!connected || crtc == None)
+            continue;
+        bool clone = false;
+        for (RRCrtc c : seen)
+            clone = clone || c == crtc;
+        if (clone)
+            continue;
+        XRRCrtcInfo* ci = XRRGetCrtcInfo(dpy, res, crtc);
+        if (!ci)
+            continue;
+        if (ci->mode == None || ci->width == 0 || ci->height == 0) {
+            XRRFreeCrtcInfo(ci);
+            continue;
+        }
+        seen.push_back(crtc);
+
+        TLSystemMonitor m;
+        m.handle = res->outputs[i];
+        m.orientation = orientationOf(ci->rotation);
+        m.infoRect = {ci->x, ci->y, static_cast<int>(ci->width), static_cast<int>(ci->height)};
+        // The mode's own pixel size, laid out as the rotation turns it. It differs from the CRTC
+        // rectangle when the output is scaled by a transform.
+        m.modeRect = m.infoRect;
+        for (int k = 0; k < res->nmode; ++k) {
+            if (res->modes[k].id != ci->mode)
+                continue;
+            int w = static_cast<int>(res->modes[k].width);
+            int h = static_cast<int>(res->modes[k].height);
+            if (m.orientation == 1 || m.orientation == 3)
+                std::swap(w, h);
+            if (w > 0 && h > 0) {
+                m.modeRect.width = w;
+                m.modeRect.height = h;
+            }
+            break;
+        }
+        XRRFreeCrtcInfo(ci);
+
+        TLEdidInfo edid;
+        if (readEdid(dpy, res->outputs[i], edidAtom, edid)) {
+            m.identity = edid.identity;
+            m.productCode = edid.productCode;
+        }
+        out.push_back(m);
+    }
+    XRRFreeScreenResources(res);
+}
+
+} // namespace
+
+TLXRandrMonitorSource::TLXRandrMonitorSource(std::string displayName)
+    : m_displayName(std::move(displayName)) {}
+
+std::vector<TLSystemMonitor> TLXRandrMonitorSource::systemMonitors() {
+    std::vector<TLSystemMonitor> monitors;
+    Display* dpy = XOpenDisplay(m_displayName.empty() ? nullptr : m_displayName.c_str());
+    if (!dpy)
+        return monitors;
+    {
+        ErrorTrap trap;
+        collect(dpy, monitors);
+        XSync(dpy, False); // deliver any error of the last request while the trap is set
+    }
+    XCloseDisplay(dpy);
+    tlFinishMonitorList(monitors);
+    return monitors;
+}
