@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -32,17 +33,24 @@ enum TLMiscAction : quint32 {
 
 // One configurable action of a key, pen button, dial direction or touch gesture.
 class TLAction {
+    Q_DECLARE_TR_FUNCTIONS(TLAction)
+
 public:
     TLAction() = default;
+    // Keeps text only for key and run actions and code only for mouse and misc actions.
     TLAction(quint32 type, const QString& text, quint32 code);
 
     quint32 type = TLActionNone;
     QString text;
     quint32 code = 0;
 
+    // Stored word of the type ("none", "key", "mouse", "misc", "run"); empty for unknown types.
     QString typeName() const;
+    // Stored element text: the decimal code for mouse and misc actions, text otherwise.
     QString commandText() const;
+    // Translated text shown to the user; empty for none and unknown actions.
     QString displayText() const;
+    // The key combinations of a key action: text split at ";" keeping empty parts.
     QStringList keyCombinations() const;
 
     bool operator==(const TLAction& o) const { return type == o.type && text == o.text && code == o.code; }
@@ -57,10 +65,10 @@ struct TLActionPair {
 };
 
 struct TLDialSetting {
-    qint32 index = 0;
+    qint32 index = 0; // the active pair
     QList<TLActionPair> pairs;
 
-    // Brings index back into 0..pairs-1 (0 when out of range or when there are no pairs).
+    // An index outside 0..pairs-1 (also any index when there are no pairs) becomes 0.
     void normalizeIndex();
     bool operator==(const TLDialSetting& o) const { return index == o.index && pairs == o.pairs; }
 };
