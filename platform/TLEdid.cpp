@@ -5,16 +5,6 @@ namespace {
 const uint8_t kHeader[8] = {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00};
 constexpr size_t kBlockSize = 128;
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 } // namespace
 
 bool tlDecodeEdid(const uint8_t* data, size_t size, TLEdidInfo& out) {
@@ -44,26 +34,6 @@ bool tlDecodeEdid(const uint8_t* data, size_t size, TLEdidInfo& out) {
         identity += kHex[(product >> shift) & 0xF];
 
     out.identity = identity;
-    out.productCode = (static_cast<uint32_t>(vendor & 0x7FFF) << 16) | product;
+    out.productCode = product;
     return true;
-}
-
-uint32_t tlProductCodeFromIdentity(const std::string& identity) {
-    if (identity.size() != 7)
-        return 0;
-    uint32_t vendor = 0;
-    for (int i = 0; i < 3; ++i) {
-        const char c = identity[static_cast<size_t>(i)];
-        if (c < 'A' || c > 'Z')
-            return 0;
-        vendor = (vendor << 5) | static_cast<uint32_t>(c - 'A' + 1);
-    }
-    uint32_t product = 0;
-    for (size_t i = 3; i < 7; ++i) {
-        const int v = hexValue(identity[i]);
-        if (v < 0)
-            return 0;
-        product = (product << 4) | static_cast<uint32_t>(v);
-    }
-    return (vendor << 16) | product;
 }
