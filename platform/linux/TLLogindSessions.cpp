@@ -1,0 +1,42 @@
+#include "platform/linux/TLLogindSessions.h"
+
+#include <cstdlib>
+#include <systemd/sd-login.h>
+
+namespace {
+
+TLSessionInfo describe(const char* id) {
+    TLSessionInfo info;
+    info.id = id;
+    char* seat = nullptr;
+    if (sd_session_get_seat(id, &seat) >= 0 && seat)
+        info.seat = seat;
+    std::free(seat);
+    info.active = sd_session_is_active(id) > 0;
+    return info;
+}
+
+} // namespace
+
+bool TLLogindSessions::sessions(std::vector<TLSessionInfo>& out) {
+    char** ids = nullptr;
+    const int n = sd_get_sessions(&ids);
+    if (n < 0)
+        return false;
+    out.clear();
+    for (int i = 0; i < n && ids && ids[i]; ++i) {
+        out.push_back(describe(ids[i]));
+        std::free(ids[i]);
+    }
+    std::free(ids);
+    return true;
+}
+
+bool TLLogindSessions::ownSession(TLSessionInfo& out) {
+    char* id = nullptr;
+    if (sd_pid_get_session(0, &id) < 0 || !id)
+        return false;
+    out = describe(id);
+    std::free(id);
+    return true;
+}

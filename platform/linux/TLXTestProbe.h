@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct _XDisplay;
+
+// What the X server shows of injected input: the pointer's position and buttons, and the key events
+// that reach a focused window. Used by the tests and for diagnosis of the injection paths.
+class TLXTestProbe {
+public:
+    struct KeyEvent {
+        std::string keysym; // name of the key's first keysym, e.g. "Control_L", "a", "Super_L"
+        bool pressed = false;
+        bool operator==(const KeyEvent& o) const { return keysym == o.keysym && pressed == o.pressed; }
+    };
+
+    // displayName empty: the default display. False from isOpen() when it cannot be opened.
+    explicit TLXTestProbe(const std::string& displayName = {});
+    ~TLXTestProbe();
+    TLXTestProbe(const TLXTestProbe&) = delete;
+    TLXTestProbe& operator=(const TLXTestProbe&) = delete;
+    bool isOpen() const { return m_display != nullptr; }
+
+    // Pointer position on the root window and the button mask (bit 8 button 1, bit 9 button 2, ...).
+    bool pointer(int& x, int& y, unsigned int& buttons);
+    int rootWidth() const;
+    int rootHeight() const;
+
+    // Maps a window, waits until it is shown and gives it the input focus; from then on its key
+    // presses and releases are collected.
+    bool watchKeys();
+    // Key events that arrived so far, waiting up to timeoutMs for at least `count` of them.
+    std::vector<KeyEvent> keyEvents(size_t count, int timeoutMs);
+
+private:
+    void drain();
+
+    _XDisplay* m_display = nullptr;
+    unsigned long m_window = 0;
+    std::vector<KeyEvent> m_keys;
+};
