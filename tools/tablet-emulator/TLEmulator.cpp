@@ -1,0 +1,502 @@
+#include "tools/tablet-emulator/TLEmulator.h"
+#include "config/TLModelTable.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+constexpr uint8_t kReportId = 9;
+constexpr uint16_t kUsagePage = 0xFF00;
+constexpr int kInterfaceNumber = 2;
+
+std::vector<std::string> split(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    std::string w;
+    while (in >> w) {
+        if (w[0] == '#')
+            break;
+        words.push_back(w);
+    }
+    return words;
+}
+
+bool parseNumber(const std::string& text, long long& value) {
+    if (text.empty())
+        return false;
+    try {
+        size_t used = 0;
+        value = std::stoll(text, &used, 0);
+        return used == text.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+// A coordinate: a number, or a percentage of the axis maximum ("50%").
+bool parseCoordinate(const std::string& text, uint32_t max, uint32_t& value) {
+    long long v;
+    if (!text.empty() && text.back() == '%') {
+        if (!parseNumber(text.substr(0, text.size() - 1), v) || v < 0 || v > 100)
+            return false;
+        value = static_cast<uint32_t>(static_cast<unsigned long long>(max) *
+                                      static_cast<unsigned long long>(v) / 100);
+        return true;
+    }
+    if (!parseNumber(text, v) || v < 0 || v > 0xFFFFFF)
+        return false;
+    value = static_cast<uint32_t>(std::min<long long>(v, max));
+    return true;
+}
+
+std::string hex(const std::vector<uint8_t>& bytes) {
+    std::string s;
+    char b[4];
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        std::snprintf(b, sizeof b, i ? " %02x" : "%02x", bytes[i]);
+        s += b;
+    }
+    return s;
+}
+
+void put(std::vector<uint8_t>& r, size_t at, uint32_t value, int width) {
+    for (int i = 0; i < width && at + static_cast<size_t>(i) < r.size(); ++i)
+        r[at + static_cast<size_t>(i)] = static_cast<uint8_t>((value >> (8 * i)) & 0xFF);
+}
+
+bool readFile(const std::string& path, std::string& text) {
+    std::ifstream f(path);
+    if (!f)
+        return false;
+    std::stringstream ss;
+    ss << f.rdbuf();
+    text = ss.str();
+    return true;
+}
+
+} // namespace
+
+TLEmulator::TLEmulator(const TLModelInfo& model, const TLEmulatorOptions& options)
+    : m_model(model), m_options(options) {
+    if (!m_options.recordFile.empty())
+        m_record = std::fopen(m_options.recordFile.c_str(), "a");
+    m_device.setStringHandler([this](int index, std::vector<uint8_t>& out) {
+        if (m_options.verbose) {
+            std::lock_guard<std::mutex> lock(m_outMutex);
+            std::printf("string request %d\n", index);
+        }
+        if (index == 23 && m_options.failString23)
+            return false;
+        const QByteArray bytes = m_model.indexedString(index);
+        if (bytes.isEmpty())
+            return false;
+        out.assign(bytes.begin(), bytes.end());
+        return true;
+    });
+    m_device.setOutputHandler([this](const std::vector<uint8_t>& report) { onOutput(report); });
+    m_device.setConnectionHandler([this](size_t clients) {
+        if (m_options.verbose) {
+            std::lock_guard<std::mutex> lock(m_outMutex);
+            std::printf("clients: %zu\n", clients);
+        }
+    });
+}
+
+TLEmulator::~TLEmulator() {
+    leave();
+    if (m_record)
+        std::fclose(m_record);
+}
+
+bool TLEmulator::arrive() {
+    TLUserHidDescription d;
+    d.vendorId = TL_FAMILY_VENDOR_ID;
+    d.productId = m_model.productId;
+    d.interfaceNumber = kInterfaceNumber;
+    d.usagePage = kUsagePage;
+    d.inputReportLength = m_model.inputReportLength;
+    d.outputReportLength = static_cast<uint16_t>(
+        m_options.outputReportLength > 0 ? m_options.outputReportLength : m_model.outputReportLength);
+    d.name = m_model.name.toStdString().substr(0, kTLUserHidMaxName);
+    if (!m_device.start(m_options.dir, m_options.tag, d))
+        return false;
+    std::lock_guard<std::mutex> lock(m_outMutex);
+    std::printf("arrived: %s\n", m_device.interfacePath().c_str());
+    return true;
+}
+
+void TLEmulator::leave() {
+    if (!m_device.running())
+        return;
+    m_device.stop();
+    std::lock_guard<std::mutex> lock(m_outMutex);
+    std::printf("left: %s\n", m_device.interfacePath().c_str());
+}
+
+void TLEmulator::onOutput(const std::vector<uint8_t>& report) {
+    ++m_modeCommands;
+    std::lock_guard<std::mutex> lock(m_outMutex);
+    const std::string line = hex(report);
+    std::printf("mode command: %s\n", line.c_str());
+    if (m_record) {
+        std::fprintf(m_record, "%s\n", line.c_str());
+        std::fflush(m_record);
+    }
+}
+
+void TLEmulator::send(const std::vector<uint8_t>& report) {
+    const size_t clients = m_device.sendInputReport(report.data(), report.size());
+    if (m_options.verbose) {
+        std::lock_guard<std::mutex> lock(m_outMutex);
+        std::printf("sent to %zu: %s\n", clients, hex(report).c_str());
+    }
+}
+
+std::vector<uint8_t> TLEmulator::penReport(int status, uint32_t x, uint32_t y, uint16_t pressure, int tiltX,
+                                           int tiltY) const {
+    const int w = m_model.coordBytes == 3 ? 3 : 2;
+    std::vector<uint8_t> r(std::max<size_t>(m_model.inputReportLength, 9), 0);
+    r[0] = kReportId;
+    r[1] = 0x41;
+    r[2] = static_cast<uint8_t>(status);
+    put(r, 3, x, w);
+    put(r, 3 + static_cast<size_t>(w), y, w);
+    put(r, 3 + 2 * static_cast<size_t>(w), pressure, 2);
+    if (r.size() > 12) {
+        r[11] = static_cast<uint8_t>(static_cast<int8_t>(std::max(-128, std::min(127, tiltX))));
+        r[12] = static_cast<uint8_t>(static_cast<int8_t>(std::max(-128, std::min(127, tiltY))));
+    }
+    return r;
+}
+
+std::vector<uint8_t> TLEmulator::keyReport(int kind, bool pressed, uint32_t maskOrValue) const {
+    std::vector<uint8_t> r(std::max<size_t>(m_model.inputReportLength, 8), 0);
+    r[0] = kReportId;
+    r[1] = 0x42;
+    r[2] = static_cast<uint8_t>(kind);
+    r[3] = pressed ? 1 : 0;
+    put(r, 4, maskOrValue, 4);
+    return r;
+}
+
+std::vector<uint8_t> TLEmulator::touchReport(int gesture) const {
+    std::vector<uint8_t> r(std::max<size_t>(m_model.inputReportLength, 4), 0);
+    r[0] = kReportId;
+    r[1] = 0x43;
+    r[2] = 1;
+    r[3] = static_cast<uint8_t>(1u << (gesture - 1));
+    return r;
+}
+
+bool TLEmulator::penCommand(int status, const std::vector<std::string>& a, size_t first) {
+    // X Y [PRESSURE [TILTX TILTY]]
+    if (a.size() < first + 2) {
+        std::cerr << "expected: X Y [PRESSURE [TILTX TILTY]]\n";
+        return false;
+    }
+    uint32_t x, y;
+    long long p = 0, tx = 0, ty = 0;
+    if (!parseCoordinate(a[first], m_model.maxX, x) || !parseCoordinate(a[first + 1], m_model.maxY, y) ||
+        (a.size() > first + 2 && (!parseNumber(a[first + 2], p) || p < 0 || p > 0xFFFF)) ||
+        (a.size() > first + 3 && !parseNumber(a[first + 3], tx)) ||
+        (a.size() > first + 4 && !parseNumber(a[first + 4], ty))) {
+        std::cerr << "bad number\n";
+        return false;
+    }
+    m_lastX = x;
+    m_lastY = y;
+    send(penReport(status, x, y, static_cast<uint16_t>(p), static_cast<int>(tx), static_cast<int>(ty)));
+    return true;
+}
+
+bool TLEmulator::execute(const std::string& line) {
+    const std::vector<std::string> a = split(line);
+    if (a.empty())
+        return true;
+    const std::string& c = a[0];
+    const int keys = m_model.hardKeyCount();
+    const int dials = m_model.dialCount();
+    auto arg = [&](size_t i, long long lo, long long hi, long long& v) {
+        return a.size() > i && parseNumber(a[i], v) && v >= lo && v <= hi;
+    };
+    auto action = [&](size_t i) { return a.size() > i ? a[i] : std::string("click"); };
+    auto pressRelease = [&](const std::string& how, const std::vector<uint8_t>& down,
+                            const std::vector<uint8_t>& up) {
+        if (how == "press" || how == "click")
+            send(down);
+        if (how == "click")
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (how == "release" || how == "click")
+            send(up);
+        return how == "press" || how == "release" || how == "click";
+    };
+    const int buttonStatus = (m_buttonBits & 0x02) ? 0x02 : (m_buttonBits & 0x04) ? 0x04 : 0;
+    long long n = 0;
+
+    if (c == "help") {
+        std::cout << helpText();
+        return true;
+    }
+    if (c == "hover")
+        return penCommand(0xA0 | buttonStatus,
+                          {a[0], a.size() > 1 ? a[1] : "", a.size() > 2 ? a[2] : "", "0",
+                           a.size() > 3 ? a[3] : "0", a.size() > 4 ? a[4] : "0"},
+                          1);
+    if (c == "down" || c == "move")
+        return penCommand(0xA1 | buttonStatus, a, 1);
+    if (c == "up")
+        return penCommand(0xA0 | buttonStatus, a.size() >= 3 ? std::vector<std::string>{a[0], a[1], a[2]} : a,
+                          1);
+    if (c == "out") {
+        send(penReport(0xC0, m_lastX, m_lastY, 0, 0, 0));
+        return true;
+    }
+    if (c == "pen") {
+        if (!arg(1, 0, 255, n)) {
+            std::cerr << "pen STATUS X Y [PRESSURE [TILTX TILTY]]\n";
+            return false;
+        }
+        return penCommand(static_cast<int>(n), a, 2);
+    }
+    if (c == "button") {
+        const std::string how = action(2);
+        if (!arg(1, 1, 2, n) || (how != "press" && how != "release" && how != "click")) {
+            std::cerr << "button 1|2 [press|release|click]\n";
+            return false;
+        }
+        const int bit = n == 1 ? 0x02 : 0x04;
+        const auto hoverWith = [&](int bits) {
+            const int s = (bits & 0x02) ? 0x02 : (bits & 0x04) ? 0x04 : 0;
+            return penReport(0xA0 | s, m_lastX, m_lastY, 0, 0, 0);
+        };
+        const std::vector<uint8_t> down = hoverWith(m_buttonBits | bit);
+        const std::vector<uint8_t> up = hoverWith(m_buttonBits & ~bit);
+        pressRelease(how, down, up);
+        if (how == "press")
+            m_buttonBits |= bit;
+        else
+            m_buttonBits &= ~bit;
+        return true;
+    }
+    if (c == "key" || c == "softkey") {
+        const bool soft = c == "softkey";
+        const int count = soft ? m_model.softKeyCount() : keys;
+        const std::string how = action(2);
+        if (!arg(1, 1, std::max(count, 1), n) || count == 0) {
+            std::cerr << (count == 0 ? "this model has no such keys\n" : "key number out of range\n");
+            return false;
+        }
+        const uint32_t mask = 1u << (n - 1);
+        if (!pressRelease(how, keyReport(soft ? 2 : 1, true, mask), keyReport(soft ? 2 : 1, false, mask))) {
+            std::cerr << "press|release|click\n";
+            return false;
+        }
+        return true;
+    }
+    if (c == "dial") {
+        const std::string dir = action(2);
+        if (dials == 0 || !arg(1, 1, dials, n) || (dir != "cw" && dir != "ccw")) {
+            std::cerr << (dials == 0 ? "this model has no dial\n" : "dial N cw|ccw\n");
+            return false;
+        }
+        send(keyReport(3, true, static_cast<uint32_t>(dir == "cw" ? 2 * n - 1 : 2 * n)));
+        return true;
+    }
+    if (c == "dialkey") {
+        const std::string how = action(2);
+        if (dials == 0 || !arg(1, 1, dials, n)) {
+            std::cerr << (dials == 0 ? "this model has no dial\n" : "dialkey N [press|release|click]\n");
+            return false;
+        }
+        // The dial keys are the last express-key positions.
+        const uint32_t mask = 1u << (m_model.keyCount - dials + n - 1);
+        return pressRelease(how, keyReport(1, true, mask), keyReport(1, false, mask));
+    }
+    if (c == "touch") {
+        if (!m_model.hasTouch() || !arg(1, 1, 8, n)) {
+            std::cerr << (m_model.hasTouch() ? "touch 1..8\n" : "this model has no touch pad\n");
+            return false;
+        }
+        send(touchReport(static_cast<int>(n)));
+        return true;
+    }
+    if (c == "raw") {
+        std::vector<uint8_t> r;
+        for (size_t i = 1; i < a.size(); ++i) {
+            long long b;
+            if (!parseNumber("0x" + a[i], b) || b < 0 || b > 255) {
+                std::cerr << "raw HEXBYTE...\n";
+                return false;
+            }
+            r.push_back(static_cast<uint8_t>(b));
+        }
+        if (r.empty())
+            return false;
+        send(r);
+        return true;
+    }
+    if (c == "wait") {
+        if (!arg(1, 0, 3600000, n)) {
+            std::cerr << "wait MS\n";
+            return false;
+        }
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(n);
+        while (!m_interrupted && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
+                end - std::chrono::steady_clock::now(), std::chrono::milliseconds(50)));
+        return true;
+    }
+    if (c == "play") {
+        if (a.size() < 2) {
+            std::cerr << "play NAME|FILE\n";
+            return false;
+        }
+        std::string text = builtinScript(a[1]);
+        if (text.empty() && !readFile(a[1], text)) {
+            std::cerr << "no such script: " << a[1] << "\n";
+            return false;
+        }
+        return runScript(text);
+    }
+    if (c == "leave") {
+        leave();
+        return true;
+    }
+    if (c == "arrive") {
+        return present() || arrive();
+    }
+    if (c == "rearrive") {
+        leave();
+        long long ms = 500;
+        if (a.size() > 1 && !arg(1, 0, 60000, ms))
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        return arrive();
+    }
+    if (c == "status") {
+        std::lock_guard<std::mutex> lock(m_outMutex);
+        std::printf("model %s, product id 0x%04X, %s, clients %zu, mode commands %d\n",
+                    m_model.name.toStdString().c_str(), m_model.productId, present() ? "present" : "absent",
+                    m_device.clientCount(), m_modeCommands.load());
+        return true;
+    }
+    if (c == "quit" || c == "exit") {
+        m_quit = true;
+        return true;
+    }
+    std::cerr << "unknown command: " << c << " (try help)\n";
+    return false;
+}
+
+bool TLEmulator::runScript(const std::string& text) {
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (m_interrupted || m_quit)
+            return false;
+        if (!execute(line)) {
+            std::cerr << "script stopped at line " << number << ": " << line << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<std::string> TLEmulator::builtinScriptNames() {
+    return {"hover", "stroke", "circle", "buttons", "keys", "softkeys", "dial", "touch", "demo"};
+}
+
+std::string TLEmulator::builtinScript(const std::string& name) const {
+    std::ostringstream s;
+    const uint32_t pmax = m_model.infoWord0 ? m_model.infoWord0 : 8191;
+    if (name == "hover") {
+        s << "# the pen glides over the middle without touching\n";
+        for (int i = 0; i <= 20; ++i)
+            s << "hover " << 20 + 3 * i << "% 50%\nwait 10\n";
+        s << "out\n";
+    } else if (name == "stroke") {
+        s << "# a diagonal stroke, pressure rising to the maximum and falling again\n";
+        s << "hover 20% 20%\nwait 20\n";
+        const int steps = 40;
+        for (int i = 0; i <= steps; ++i) {
+            const uint32_t p = pmax * static_cast<uint32_t>(i <= steps / 2 ? i : steps - i) / (steps / 2);
+            s << "down " << 20 + i * 60 / steps << "% " << 20 + i * 60 / steps << "% " << p << " "
+              << (i - steps / 2) << " " << (steps / 2 - i) / 2 << "\nwait 5\n";
+        }
+        s << "up 80% 80%\nwait 20\nout\n";
+    } else if (name == "circle") {
+        s << "# a circle around the centre at half pressure\n";
+        const double cx = m_model.maxX / 2.0, cy = m_model.maxY / 2.0;
+        const double r = std::min(m_model.maxX, m_model.maxY) / 4.0;
+        s << "hover " << static_cast<uint32_t>(cx + r) << " " << static_cast<uint32_t>(cy) << "\nwait 20\n";
+        for (int deg = 0; deg <= 360; deg += 5) {
+            const double t = deg * 3.14159265358979 / 180.0;
+            s << "down " << static_cast<uint32_t>(cx + r * std::cos(t)) << " "
+              << static_cast<uint32_t>(cy + r * std::sin(t)) << " " << pmax / 2 << "\nwait 5\n";
+        }
+        s << "up " << static_cast<uint32_t>(cx + r) << " " << static_cast<uint32_t>(cy) << "\nwait 20\nout\n";
+    } else if (name == "buttons") {
+        s << "# both barrel buttons while hovering, then a tap with button 1 held\n";
+        s << "hover 50% 50%\nwait 50\nbutton 1 click\nwait 100\nbutton 2 click\nwait 100\n";
+        s << "button 1 press\ndown 50% 50% " << pmax / 2
+          << "\nwait 50\nup 50% 50%\nbutton 1 release\nwait 50\nout\n";
+    } else if (name == "keys") {
+        s << "# every express key\n";
+        for (int k = 1; k <= m_model.hardKeyCount(); ++k)
+            s << "key " << k << " click\nwait 100\n";
+    } else if (name == "softkeys") {
+        s << "# every soft key printed on the surface\n";
+        for (int k = 1; k <= m_model.softKeyCount(); ++k)
+            s << "softkey " << k << " click\nwait 100\n";
+    } else if (name == "dial") {
+        s << "# each dial: three steps each way, then its key\n";
+        for (int d = 1; d <= m_model.dialCount(); ++d) {
+            for (int i = 0; i < 3; ++i)
+                s << "dial " << d << " cw\nwait 50\n";
+            for (int i = 0; i < 3; ++i)
+                s << "dial " << d << " ccw\nwait 50\n";
+            s << "dialkey " << d << " click\nwait 100\n";
+        }
+    } else if (name == "touch") {
+        s << "# every touch gesture\n";
+        if (m_model.hasTouch())
+            for (int g = 1; g <= 8; ++g)
+                s << "touch " << g << "\nwait 100\n";
+    } else if (name == "demo") {
+        for (const char* part : {"hover", "stroke", "circle", "buttons", "keys", "softkeys", "dial", "touch"})
+            s << builtinScript(part) << "wait 300\n";
+    } else {
+        return std::string();
+    }
+    return s.str();
+}
+
+std::string TLEmulator::helpText() {
+    return "Commands (also the lines of a script file; '#' starts a comment):\n"
+           "  hover X Y [TX TY]          pen in range, tip up (X, Y: device units or N%)\n"
+           "  down X Y PRESSURE [TX TY]  tip down (also: move)\n"
+           "  up X Y                     tip lifted, still in range\n"
+           "  out                        pen out of range\n"
+           "  pen STATUS X Y [P [TX TY]] pen report with any status byte (e.g. 0xA3)\n"
+           "  button 1|2 [press|release|click]   barrel buttons (while hovering)\n"
+           "  key N [press|release|click]        express key N (dial keys not counted)\n"
+           "  softkey N [press|release|click]    soft key N printed on the surface\n"
+           "  dial N cw|ccw              one step of dial N\n"
+           "  dialkey N [press|release|click]    the key in the middle of dial N\n"
+           "  touch G                    touch gesture G (1..8)\n"
+           "  raw HEX...                 any input report, e.g. raw 09 42 01 01 01 00 00 00\n"
+           "  wait MS                    pause\n"
+           "  play NAME|FILE             built-in script (hover stroke circle buttons keys softkeys\n"
+           "                             dial touch demo) or a script file\n"
+           "  leave | arrive | rearrive [MS]     unplug, plug in, unplug and plug in again\n"
+           "  status                     model, presence, clients, mode commands received\n"
+           "  help | quit\n";
+}

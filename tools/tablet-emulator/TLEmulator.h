@@ -1,0 +1,71 @@
+#pragma once
+
+// The emulated tablet: one model of the model table served as a user-space HID device, and the
+// command language that drives it (typed on standard input, in script files, built-in scripts).
+
+#include "config/TLModelTable.h"
+#include "platform/linux/TLUserHidDevice.h"
+
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <vector>
+
+struct TLEmulatorOptions {
+    std::string dir; // device directory
+    std::string tag; // socket name tag
+    bool failString23 = false;
+    int outputReportLength = 0; // 0: the model's
+    std::string recordFile;     // mode commands, one hex line per report; empty: none
+    bool verbose = false;
+};
+
+class TLEmulator {
+public:
+    TLEmulator(const TLModelInfo& model, const TLEmulatorOptions& options);
+    ~TLEmulator();
+
+    bool arrive();
+    void leave();
+    bool present() const { return m_device.running(); }
+    std::string interfacePath() const { return m_device.interfacePath(); }
+    // Number of mode commands received so far.
+    int modeCommands() const { return m_modeCommands.load(); }
+
+    // Runs one command line; false (with a message on stderr) for an unknown or malformed command.
+    // "quit" sets quitRequested().
+    bool execute(const std::string& line);
+    // Runs every line of a script text; stops at the first failing line or when interrupted.
+    bool runScript(const std::string& text);
+    bool quitRequested() const { return m_quit.load(); }
+    void interrupt() { m_interrupted = true; }
+
+    // Built-in scripts for this model: names, and the script text of one ("" when unknown).
+    static std::vector<std::string> builtinScriptNames();
+    std::string builtinScript(const std::string& name) const;
+    static std::string helpText();
+
+    // Report builders (exposed for the built-in scripts and tests).
+    std::vector<uint8_t> penReport(int status, uint32_t x, uint32_t y, uint16_t pressure, int tiltX,
+                                   int tiltY) const;
+    std::vector<uint8_t> keyReport(int kind, bool pressed, uint32_t maskOrValue) const;
+    std::vector<uint8_t> touchReport(int gesture) const;
+
+private:
+    void send(const std::vector<uint8_t>& report);
+    void onOutput(const std::vector<uint8_t>& report);
+    bool penCommand(int status, const std::vector<std::string>& args, size_t first);
+
+    TLModelInfo m_model;
+    TLEmulatorOptions m_options;
+    TLUserHidDevice m_device;
+    std::mutex m_outMutex;
+    FILE* m_record = nullptr;
+    std::atomic<int> m_modeCommands{0};
+    std::atomic<bool> m_quit{false};
+    std::atomic<bool> m_interrupted{false};
+    int m_buttonBits = 0; // 0x02 barrel button 1, 0x04 barrel button 2
+    uint32_t m_lastX = 0, m_lastY = 0;
+};
