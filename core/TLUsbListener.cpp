@@ -1,0 +1,102 @@
+#include "core/TLUsbListener.h"
+
+#include "core/HidHandle.h"
+#include "core/TLTablet.h"
+
+ITLUsbListener::~ITLUsbListener() = default;
+
+namespace {
+std::mutex g_factoryMutex;
+TLDeviceWatcherFactory g_factory;
+} // namespace
+
+void tlSetDeviceWatcherFactory(TLDeviceWatcherFactory factory) {
+    std::lock_guard<std::mutex> lock(g_factoryMutex);
+    g_factory = std::move(factory);
+}
+
+TLDeviceWatcherFactory tlDeviceWatcherFactory() {
+    std::lock_guard<std::mutex> lock(g_factoryMutex);
+    return g_factory;
+}
+
+bool tlIsFamilyTabletInterface(const std::string& path) {
+    const QString upper = QString::fromStdString(path).toUpper();
+    return upper.contains(tlFamilyVendorHex()) && upper.contains(QLatin1String("MI_02"));
+}
+
+TLUsbListener::TLUsbListener() : TLUsbListener(tlHidService(), tlDeviceWatcherFactory()) {}
+
+TLUsbListener::TLUsbListener(std::shared_ptr<ITLHidService> service, TLDeviceWatcherFactory factory)
+    : m_service(std::move(service)), m_factory(std::move(factory)) {}
+
+TLUsbListener::~TLUsbListener() {
+    stop();
+}
+
+bool TLUsbListener::start(TLUsbCallback callback, void* user) {
+    stop();
+    m_callback = std::move(callback);
+    m_user = user;
+    m_stop = false;
+    if (m_factory)
+        m_watcher = m_factory();
+    // Without a watcher the listener stays silent.
+    if (m_watcher)
+        m_thread = std::thread(&TLUsbListener::run, this, m_watcher.get());
+    return true;
+}
+
+void TLUsbListener::stop() {
+    {
+        std::lock_guard<std::mutex> lock(m_stopMutex);
+        m_stop = true;
+    }
+    m_stopWake.notify_all();
+    if (m_watcher)
+        m_watcher->wake();
+    if (m_thread.joinable())
+        m_thread.join();
+    m_watcher.reset();
+    m_callback = nullptr;
+    m_user = nullptr;
+}
+
+void TLUsbListener::run(ITLDeviceWatcher* watcher) {
+    std::vector<TLDeviceChange> changes;
+    while (!m_stop) {
+        changes.clear();
+        watcher->waitForChanges(changes);
+        for (const TLDeviceChange& change : changes) {
+            if (m_stop)
+                return;
+            handle(change);
+        }
+    }
+}
+
+void TLUsbListener::handle(const TLDeviceChange& change) {
+    if (!tlIsFamilyTabletInterface(change.path))
+        return;
+    if (!change.arrived) {
+        TLTabletContext context;
+        context.devicePath = QString::fromStdString(change.path);
+        if (m_callback)
+            m_callback(context, false, m_user);
+        return;
+    }
+    TLTabletContext context;
+    {
+        TLTablet tablet(m_service, [this](int ms) { pause(ms); });
+        if (!tablet.open(change.path))
+            return;
+        context = tablet.context();
+    }
+    if (!m_stop && m_callback)
+        m_callback(context, true, m_user);
+}
+
+void TLUsbListener::pause(int ms) {
+    std::unique_lock<std::mutex> lock(m_stopMutex);
+    m_stopWake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_stop.load(); });
+}

@@ -1,0 +1,3 @@
+#include "platform/TLDeviceWatcher.h"
+
+ITLDeviceWatcher::~ITLDeviceWatcher() = default;

@@ -1,0 +1,161 @@
+#include "core/TLUsbListener.h"
+#include "platform/TLHidPath.h"
+#include "tests/support/TLFakeHidService.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+
+namespace {
+
+const uint16_t kVendor = TL_FAMILY_VENDOR_ID;
+
+// Watcher fed by the test: changes queued with post() come out of waitForChanges one batch each.
+class FakeWatcher : public ITLDeviceWatcher {
+public:
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::deque<std::vector<TLDeviceChange>> batches;
+        bool woken = false;
+        int created = 0;
+    };
+    explicit FakeWatcher(std::shared_ptr<Shared> s) : m_s(std::move(s)) {}
+    bool waitForChanges(std::vector<TLDeviceChange>& changes) override {
+        std::unique_lock<std::mutex> lock(m_s->mutex);
+        m_s->wake.wait(lock, [this] { return m_s->woken || !m_s->batches.empty(); });
+        if (m_s->woken) {
+            m_s->woken = false;
+            return true;
+        }
+        changes = m_s->batches.front();
+        m_s->batches.pop_front();
+        return true;
+    }
+    void wake() override {
+        std::lock_guard<std::mutex> lock(m_s->mutex);
+        m_s->woken = true;
+        m_s->wake.notify_all();
+    }
+
+private:
+    std::shared_ptr<Shared> m_s;
+};
+
+struct Event {
+    TLTabletContext context;
+    bool arrived;
+    void* user;
+};
+
+struct Recorder {
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::vector<Event> events;
+    TLUsbCallback callback() {
+        return [this](const TLTabletContext& c, bool arrived, void* user) {
+            std::lock_guard<std::mutex> lock(mutex);
+            events.push_back({c, arrived, user});
+            cv.notify_all();
+        };
+    }
+    bool waitFor(size_t n) {
+        std::unique_lock<std::mutex> lock(mutex);
+        return cv.wait_for(lock, std::chrono::seconds(10), [&] { return events.size() >= n; });
+    }
+};
+
+FakeHidDevice tablet(uint16_t vendor, const std::string& node) {
+    FakeHidDevice d;
+    d.info.path = tlHidInterfacePath(vendor, 3, 2, node);
+    d.info.vendorId = vendor;
+    d.info.productId = 3;
+    d.info.interfaceNumber = 2;
+    d.info.inputReportLength = 13;
+    d.info.outputReportLength = 12;
+    d.strings[2] = fakeUtf16("Pad");
+    d.strings[3] = fakeUtf16("x");
+    d.strings[22] = {0, 0, 0};
+    d.strings[20] = std::vector<uint8_t>(16, 0);
+    return d;
+}
+
+} // namespace
+
+TEST(UsbListener, ArrivalsAreDescribedRemovalsNamedAndOtherDevicesIgnored) {
+    auto service = std::make_shared<FakeHidService>();
+    auto shared = std::make_shared<FakeWatcher::Shared>();
+    const FakeHidDevice ours = tablet(kVendor, "hidraw5");
+    const FakeHidDevice foreign = tablet(0x1234, "hidraw6");
+    FakeHidDevice unopenable = tablet(kVendor, "hidraw7");
+    service->add(ours);
+    service->add(foreign);
+    TLUsbListener listener(service, [shared] { return std::make_unique<FakeWatcher>(shared); });
+    Recorder recorder;
+    int user = 0;
+    ASSERT_TRUE(listener.start(recorder.callback(), &user));
+
+    const std::string otherInterface = tlHidInterfacePath(kVendor, 3, 0, "hidraw8");
+    {
+        std::lock_guard<std::mutex> lock(shared->mutex);
+        shared->batches.push_back(
+            {{foreign.info.path, true}, {otherInterface, true}, {unopenable.info.path, true}});
+        shared->batches.push_back({{ours.info.path, true}});
+        shared->batches.push_back({{foreign.info.path, false}, {ours.info.path, false}});
+        shared->wake.notify_all();
+    }
+    ASSERT_TRUE(recorder.waitFor(2));
+    listener.stop();
+
+    ASSERT_EQ(recorder.events.size(), 2u);
+    const Event& arrival = recorder.events[0];
+    EXPECT_TRUE(arrival.arrived);
+    EXPECT_EQ(arrival.user, &user);
+    EXPECT_EQ(arrival.context.model, QStringLiteral("Pad"));
+    EXPECT_EQ(arrival.context.devicePath, QString::fromStdString(ours.info.path));
+    const Event& removal = recorder.events[1];
+    EXPECT_FALSE(removal.arrived);
+    EXPECT_EQ(removal.context.devicePath, QString::fromStdString(ours.info.path));
+    EXPECT_TRUE(removal.context.model.isEmpty());
+    EXPECT_EQ(removal.context.productId, 0);
+
+    // The arriving tablet was switched to report mode and closed again; foreign devices were never
+    // opened.
+    const std::vector<std::string> trace = service->trace();
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "write 9 1 4 0 0 0 0 0 0 0 0 0 | 500"), trace.end());
+    EXPECT_EQ(std::find(trace.begin(), trace.end(), "open " + foreign.info.path), trace.end());
+    EXPECT_EQ(std::find(trace.begin(), trace.end(), "open " + otherInterface), trace.end());
+    EXPECT_EQ(service->openDevices(), 0);
+}
+
+TEST(UsbListener, StopIsHarmlessWithoutStartAndRepeatable) {
+    auto shared = std::make_shared<FakeWatcher::Shared>();
+    {
+        TLUsbListener listener(std::make_shared<FakeHidService>(),
+                               [shared] { return std::make_unique<FakeWatcher>(shared); });
+        listener.stop();
+        listener.stop();
+    } // destructor stops again
+    {
+        // No watcher available: start still succeeds and the listener stays silent.
+        TLUsbListener listener(std::make_shared<FakeHidService>(), nullptr);
+        Recorder recorder;
+        EXPECT_TRUE(listener.start(recorder.callback(), nullptr));
+        listener.stop();
+        EXPECT_TRUE(recorder.events.empty());
+    }
+    {
+        // A started listener stops although its watcher never reports anything, and can restart.
+        TLUsbListener listener(std::make_shared<FakeHidService>(),
+                               [shared] { return std::make_unique<FakeWatcher>(shared); });
+        Recorder recorder;
+        EXPECT_TRUE(listener.start(recorder.callback(), nullptr));
+        EXPECT_TRUE(listener.start(recorder.callback(), nullptr));
+        listener.stop();
+    }
+    EXPECT_TRUE(tlIsFamilyTabletInterface(tlHidInterfacePath(kVendor, 0x1001, 2, "n")));
+    EXPECT_FALSE(tlIsFamilyTabletInterface(tlHidInterfacePath(kVendor, 0x1001, -1, "n")));
+    EXPECT_FALSE(tlIsFamilyTabletInterface(tlHidInterfacePath(0x1234, 0x1001, 2, "n")));
+}
