@@ -1,0 +1,554 @@
+#include "config/TLConfigFiles.h"
+#include "config/TLConfigHolders.h"
+#include "config/TLSystemLanguage.h"
+
+#include "TLConfigTestData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <csignal>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+namespace {
+
+class FakeScreens : public ITLScreenListSource {
+public:
+    QList<TLScreenInfo> screens;
+    QRect primary{0, 0, 1920, 1080};
+    QSize virtualSize{1920, 1080};
+    QList<TLScreenInfo> screenList(bool) const override { return screens; }
+    QRect primaryScreenGeometry() const override { return primary; }
+    QSize primaryVirtualSize() const override { return virtualSize; }
+};
+
+TLScreenInfo screen(int index, const QString& identity, bool penDisplay = false, quint32 productCode = 0) {
+    TLScreenInfo s;
+    s.index = index;
+    s.identity = identity;
+    s.physicalDesktop = QRect(0, 0, 5760, 1200);
+    s.penDisplay = s.penDisplayMonitor = penDisplay;
+    s.productCode = productCode;
+    return s;
+}
+
+std::array<quint8, 12> identityBytes(quint8 index, const QByteArray& text) {
+    std::array<quint8, 12> id{};
+    id[0] = index;
+    for (int i = 0; i < 7 && i < text.size(); ++i)
+        id[size_t(1 + i)] = quint8(text[i]);
+    return id;
+}
+
+bool writeBytes(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// What a model file reproduces: everything but the common settings and the run-time fields.
+TLDeviceConfig persistedPart(TLDeviceConfig c) {
+    c.common = TLCommonSettings();
+    return c;
+}
+
+class ConfigFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        defaultDir = tmp.filePath("default");
+        userRoot = tmp.filePath("user/conf");
+        QDir().mkpath(defaultDir);
+        TLConfigFiles::setDefaultConfigDirOverride(defaultDir);
+        TLConfigFiles::setUserConfigRootOverride(userRoot);
+        screens = std::make_shared<FakeScreens>();
+        TLConfigFiles::setScreenListSource(screens);
+        TLConfigFiles::setIconProvider(nullptr);
+    }
+    void TearDown() override {
+        TLConfigFiles::setDefaultConfigDirOverride(QString());
+        TLConfigFiles::setUserConfigRootOverride(QString());
+        TLConfigFiles::setScreenListSource(nullptr);
+        TLConfigFiles::setIconProvider(nullptr);
+        clearAppPresets();
+        setCurrentDeviceConfig(TLDeviceConfig());
+    }
+    QString path(const QString& name) const { return tmp.filePath(name); }
+
+    QTemporaryDir tmp;
+    QString defaultDir;
+    QString userRoot;
+    std::shared_ptr<FakeScreens> screens;
+};
+
+} // namespace
+
+TEST_F(ConfigFiles, DirectoriesAreCreatedOnDemand) {
+    EXPECT_EQ(TLConfigFiles::userConfigRoot(), userRoot);
+    EXPECT_EQ(TLConfigFiles::defaultConfigDir(), defaultDir);
+    EXPECT_FALSE(QDir(userRoot).exists());
+    EXPECT_EQ(TLConfigFiles::presetDir(), userRoot + "/app");
+    EXPECT_TRUE(QDir(userRoot + "/usr").exists());
+    EXPECT_TRUE(QDir(userRoot + "/app").exists());
+    EXPECT_EQ(TLConfigFiles::userModelDir(), userRoot + "/usr");
+
+    TLConfigFiles::setDefaultConfigDirOverride(QString());
+    TLConfigFiles::setUserConfigRootOverride(QString());
+    EXPECT_TRUE(TLConfigFiles::defaultConfigDir().endsWith("/conf/default"));
+    EXPECT_TRUE(TLConfigFiles::userConfigRoot().endsWith("/TALVO/TLTablet/conf"))
+        << TLConfigFiles::userConfigRoot().toStdString();
+}
+
+TEST_F(ConfigFiles, SavedFilesReadBackEveryStoredField) {
+    const TLDeviceConfig filled = filledDeviceConfig();
+
+    ASSERT_TRUE(TLConfigFiles::writeModelFile(filled, path("model.xml")));
+    TLDeviceConfig model;
+    ASSERT_TRUE(TLConfigFiles::readModelFile(path("model.xml"), model));
+    EXPECT_TRUE(model == persistedPart(filled));
+    EXPECT_EQ(model.tablet.dials.value(1).pairs, filled.tablet.dials.value(1).pairs);
+    EXPECT_EQ(model.mapping.kcy, 0.03125);
+
+    const QByteArray bytes = readBytes(path("model.xml"));
+    EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Configure>\n    <Pen "));
+    EXPECT_TRUE(bytes.contains("        <Button id=\"1\">\n            <Action type=\"key\">"));
+    EXPECT_TRUE(bytes.contains("p\xc3\xa4int")); // UTF-8
+
+    TLAppPreset preset;
+    preset.kind = 0x612;
+    preset.name = QStringLiteral("Päint Studio");
+    preset.path = QStringLiteral("/opt/päint/bin/Päint Studio");
+    preset.config = filled;
+    ASSERT_TRUE(TLConfigFiles::writePresetFile(preset, path("preset.xml")));
+    TLAppPreset readPreset;
+    ASSERT_TRUE(TLConfigFiles::readPresetFile(path("preset.xml"), readPreset));
+    EXPECT_EQ(readPreset.kind, preset.kind);
+    EXPECT_EQ(readPreset.name, preset.name);
+    EXPECT_EQ(readPreset.path, preset.path);
+    TLDeviceConfig expected; // a preset stores only pen buttons and keys
+    expected.pen.buttons = filled.pen.buttons;
+    expected.tablet.hardKeys = filled.tablet.hardKeys;
+    expected.tablet.softKeys = filled.tablet.softKeys;
+    EXPECT_TRUE(readPreset.config == expected);
+    EXPECT_TRUE(readBytes(path("preset.xml")).contains("platform=\"Windows\""));
+
+    ASSERT_TRUE(TLConfigFiles::writeCommonSettings(filled.common, path("comm.xml")));
+    TLCommonSettings common;
+    ASSERT_TRUE(TLConfigFiles::readCommonSettings(common, path("comm.xml")));
+    EXPECT_TRUE(common == filled.common);
+    // Every boolean and the language also survive in their default state.
+    ASSERT_TRUE(TLConfigFiles::writeCommonSettings(TLCommonSettings{true, true, false, false, true, 0}));
+    ASSERT_TRUE(TLConfigFiles::readCommonSettings(common));
+    EXPECT_TRUE(common == (TLCommonSettings{true, true, false, false, true, 0}));
+}
+
+TEST_F(ConfigFiles, MissingOrMalformedFilesLeaveTheRecordUnchanged) {
+    const QByteArray contents[] = {"", "not xml at all", "<Configure><Pen model=\"x\"></Configure>",
+                                   "<?xml version=\"1.0\"?>", "<Configure><Pen model=\"x\"/>"};
+    const TLDeviceConfig filled = filledDeviceConfig();
+    TLAppPreset filledPreset;
+    filledPreset.name = QStringLiteral("keep");
+    filledPreset.config = filled;
+    int n = 0;
+    for (const QByteArray& content : contents) {
+        const QString file = path(QStringLiteral("bad%1.xml").arg(n++));
+        ASSERT_TRUE(writeBytes(file, content));
+        for (const QString& p : {file, path("does-not-exist.xml")}) {
+            TLDeviceConfig model = filled;
+            EXPECT_FALSE(TLConfigFiles::readModelFile(p, model)) << content.constData();
+            EXPECT_TRUE(model == filled);
+            TLAppPreset preset = filledPreset;
+            EXPECT_FALSE(TLConfigFiles::readPresetFile(p, preset));
+            EXPECT_TRUE(preset.config == filled && preset.name == filledPreset.name && preset.kind == 0xFFFF);
+            TLCommonSettings common = filled.common;
+            EXPECT_FALSE(TLConfigFiles::readCommonSettings(common, p));
+            EXPECT_TRUE(common == filled.common);
+        }
+    }
+}
+
+// Small model documents read into a filled record; each check names what must (not) change.
+TEST_F(ConfigFiles, ModelFileEdgeCases) {
+    using Check = std::function<void(const TLDeviceConfig&, const TLDeviceConfig& before)>;
+    struct Case {
+        const char* xml;
+        Check check;
+    };
+    const auto buttonAction = [](const char* action) {
+        return QByteArray("<Configure><Pen><Button id=\"1\">") + action + "</Button></Pen></Configure>";
+    };
+    (void)buttonAction;
+    const Case cases[] = {
+        {"<Configure><Tablet enable=\"dial\"/></Configure>",
+         [](auto& c, auto&) { EXPECT_EQ(c.tablet.enableFlags, quint32(TLEnableDials)); }},
+        {"<Configure><Tablet enable=\"vkey,pkey\"/></Configure>",
+         [](auto& c, auto&) {
+             EXPECT_EQ(c.tablet.enableFlags, quint32(TLEnableHardKeys | TLEnableSoftKeys));
+         }},
+        {"<Configure><Tablet enable=\"xtouchxdialx\" vid=\"0A1B\" pid=\"0x1001\"/></Configure>",
+         [](auto& c, auto&) {
+             EXPECT_EQ(c.tablet.enableFlags, quint32(TLEnableDials | TLEnableTouch));
+             EXPECT_EQ(c.vendorId, 0x0a1b);
+             EXPECT_EQ(c.productId, 0x1001);
+         }},
+        {"<Configure><Tablet/></Configure>",
+         [](auto& c, auto& b) {
+             EXPECT_EQ(c.tablet.enableFlags, 0u);
+             EXPECT_EQ(c.tabletModel, b.tabletModel);
+             EXPECT_EQ(c.productId, b.productId);
+         }},
+        {"<Configure><Pen><Curve param=\"0.1,0.2,0.3\"/></Pen></Configure>",
+         [](auto& c, auto& b) { EXPECT_TRUE(c.pen.curve == b.pen.curve); }},
+        {"<Configure><Pen><Curve param=\"0.1,0.2,nan,0.4\"/></Pen></Configure>",
+         [](auto& c, auto& b) { EXPECT_TRUE(c.pen.curve == b.pen.curve); }},
+        {"<Configure><Pen><Curve param=\"0.25,0.5,0.125,0.75\"/></Pen></Configure>",
+         [](auto& c, auto&) {
+             EXPECT_EQ(c.pen.curve.start, QPointF(0.25, 0));
+             EXPECT_EQ(c.pen.curve.control, QPointF(0.5, 0.125));
+             EXPECT_EQ(c.pen.curve.end, QPointF(0, 0.75));
+         }},
+        {"<Configure><Pen><WorkMode device=\"Pen|InK\" step=\"3\"/></Pen></Configure>",
+         [](auto& c, auto&) {
+             EXPECT_EQ(c.pen.deviceMode, 3u);
+             EXPECT_EQ(c.pen.step, 3);
+             EXPECT_FALSE(c.pen.relative);
+         }},
+        {"<Configure><Pen><WorkMode device=\"pen\" relative=\"TRUE\"/></Pen></Configure>",
+         [](auto& c, auto&) {
+             EXPECT_EQ(c.pen.deviceMode, 1u);
+             EXPECT_EQ(c.pen.step, 5);
+             EXPECT_TRUE(c.pen.relative);
+         }},
+        {"<Configure><Pen><WorkMode step=\"9\"/></Pen></Configure>",
+         [](auto& c, auto& b) {
+             EXPECT_EQ(c.pen.deviceMode, b.pen.deviceMode);
+             EXPECT_EQ(c.pen.step, b.pen.step);
+             EXPECT_FALSE(c.pen.relative);
+         }},
+        {"<Configure><Pen><Button id=\"1\"><Action type=\"mouse\">abc</Action></Button></Pen></Configure>",
+         [](auto& c, auto&) { EXPECT_EQ(c.pen.buttons.value(1), TLAction(TLActionMouse, "", 0)); }},
+        {"<Configure><Pen><Button id=\"1\"><Action>5</Action></Button><Button id=\"2\"><Action "
+         "type=\"macro\">x</Action></Button><Button><Action type=\"none\"/></Button></Pen></Configure>",
+         [](auto& c, auto& b) { EXPECT_EQ(c.pen.buttons, b.pen.buttons); }},
+        {"<Configure><Pen><Button id=\"2\"><Action "
+         "type=\"key\">Command+Option+A;Command+Command+Command+Option</Action>"
+         "</Button></Pen></Configure>",
+         [](auto& c, auto&) {
+             EXPECT_EQ(c.pen.buttons.value(2).text, "Ctrl+Alt+A;Ctrl+Command+Command+Option");
+         }},
+        {"<Configure><Pen><Button id=\"2\"><Action type=\"key\">Command+Command+Command+Option</Action>"
+         "</Button></Pen></Configure>",
+         [](auto& c, auto&) { EXPECT_EQ(c.pen.buttons.value(2).text, "Ctrl+Ctrl+Command+Alt"); }},
+        {"<Configure><Mapping><Screen kx=\"2\" ky=\"-0.3\" kcx=\"1.2\" kcy=\"abc\" "
+         "identify=\"01-02-03-04-05-06-07-08-09-0a-0b\"/></Mapping></Configure>",
+         [](auto& c, auto& b) {
+             EXPECT_EQ(c.mapping.kx, 1.2);
+             EXPECT_EQ(c.mapping.ky, 0.0);
+             EXPECT_EQ(c.mapping.kcx, 1.2);
+             EXPECT_EQ(c.mapping.kcy, b.mapping.kcy);
+             EXPECT_EQ(c.mapping.monitorIdentity, b.mapping.monitorIdentity);
+             EXPECT_EQ(c.mapping.screenIndex, 0); // "id" absent
+             EXPECT_EQ(c.mapping.screenRect, b.mapping.screenRect);
+         }},
+        {"<Configure><Mapping><Screen id=\"4\" rect=\"1,2,3\" identify=\"1ff-2-3-4-5-6-7-8-9-a-b-zz\"/>"
+         "<Work rect=\"1,2,3,4\"/></Mapping></Configure>",
+         [](auto& c, auto& b) {
+             EXPECT_EQ(c.mapping.screenIndex, 4);
+             EXPECT_EQ(c.mapping.screenRect, b.mapping.screenRect);
+             const std::array<quint8, 12> id{0xff, 2, 3, 4, 5, 6, 7, 8, 9, 0xa, 0xb, 0};
+             EXPECT_EQ(c.mapping.monitorIdentity, id);
+             EXPECT_EQ(c.mapping.workRect, QRect(1, 2, 3, 4));
+             EXPECT_EQ(c.mapping.rotation, b.mapping.rotation);
+         }},
+        {"<Configure><Tablet><Dial id=\"1\" index=\"3\"><ActionPair><Action type=\"key\">A</Action><Action "
+         "type=\"key\">B</Action></ActionPair><Junk/><ActionPair><Action type=\"bad\"/><Action "
+         "type=\"misc\">1</Action></ActionPair></Dial><Dial "
+         "id=\"4\"><ActionPair/></Dial></Tablet></Configure>",
+         [](auto& c, auto& b) {
+             const TLDialSetting d = c.tablet.dials.value(1);
+             EXPECT_EQ(d.index, 0);
+             ASSERT_EQ(d.pairs.size(), 2); // the pair without actions is skipped
+             EXPECT_EQ(d.pairs[0].second, TLAction(TLActionKey, "B", 0));
+             EXPECT_EQ(d.pairs[1].first, TLAction());
+             EXPECT_EQ(d.pairs[1].second, TLAction(TLActionMisc, "", 1));
+             EXPECT_EQ(c.tablet.dials.value(4), b.tablet.dials.value(4)); // no index: skipped
+         }},
+        {"<Configure><Tablet><Touch id=\"7\" event=\"2\"><Action type=\"run\">/bin/x</Action></Touch>"
+         "<Key id=\"9\" virtual=\"TRUE\"><Action type=\"key\">Q</Action></Key>"
+         "<Key id=\"1\" virtual=\"no\"><Action type=\"key\">R</Action></Key>"
+         "<Key id=\"1\" virtual=\"no\"><Action type=\"key\">S</Action></Key>"
+         "<Key id=\"5\"><Action type=\"key\">T</Action></Key></Tablet></Configure>",
+         [](auto& c, auto& b) {
+             EXPECT_EQ(c.tablet.touches.value(2), TLAction(TLActionRun, "/bin/x", 0));
+             EXPECT_EQ(c.tablet.softKeys.value(9), TLAction(TLActionKey, "Q", 0));
+             EXPECT_EQ(c.tablet.hardKeys.value(1), TLAction(TLActionKey, "S", 0)); // later one wins
+             EXPECT_FALSE(c.tablet.hardKeys.contains(5) || c.tablet.softKeys.contains(5));
+             EXPECT_EQ(c.tablet.hardKeys.size(), b.tablet.hardKeys.size());
+         }},
+        {"<Other><pen model=\"lower\"/><TABLET model=\"upper\"/><mapping><Screen "
+         "id=\"9\"/></mapping></Other>",
+         [](auto& c, auto& b) {
+             EXPECT_EQ(c.pen.penModel, "lower");
+             EXPECT_EQ(c.tabletModel, "upper");
+             EXPECT_EQ(c.mapping.screenIndex, b.mapping.screenIndex); // "Mapping" is matched exactly
+         }},
+    };
+    const TLDeviceConfig before = filledDeviceConfig();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xml);
+        TLDeviceConfig config = before;
+        ASSERT_TRUE(TLConfigFiles::parseModel(c.xml, config));
+        c.check(config, before);
+    }
+}
+
+TEST_F(ConfigFiles, CommonAndPresetEdgeCases) {
+    struct CommonCase {
+        const char* xml;
+        TLCommonSettings expected;
+    };
+    const qint32 sys = tlSystemDefaultLanguage();
+    const TLCommonSettings base{true, false, true, false, true, 3};
+    const CommonCase common[] = {
+        {"<x><Language>42</Language><DisablePenTilt>yes</DisablePenTilt></x>",
+         {true, false, false, false, true, sys}},
+        {"<x><Language>-1</Language><ShowComponentLayout>True</ShowComponentLayout></x>",
+         {true, true, true, false, true, sys}},
+        {"<x><Language>abc</Language><showhotkeymessage>false</showhotkeymessage></x>",
+         {true, false, true, false, true, 0}},
+        {"<x><Language>9</Language><UseSysScreenOrientation>FALSE</UseSysScreenOrientation></x>",
+         {true, false, true, false, false, 9}},
+    };
+    for (const CommonCase& c : common) {
+        TLCommonSettings s = base;
+        ASSERT_TRUE(TLConfigFiles::parseCommonSettings(c.xml, s));
+        EXPECT_TRUE(s == c.expected) << c.xml;
+    }
+
+    struct PresetCase {
+        const char* type;
+        qint32 kind;
+    };
+    for (const PresetCase& c :
+         {PresetCase{"0", 0xFFFF}, {"65535", 0xFFFF}, {"17", 17}, {"-3", 0xFFFF}, {"x", 0xFFFF}}) {
+        TLAppPreset p;
+        p.kind = 5;
+        const QByteArray xml =
+            QByteArray("<Appliction><Base type=\"") + c.type +
+            "\" name=\"n\" path=\"/p\"/><Pen><Curve param=\"1,1,1,1\"/><Button id=\"2\"><Action "
+            "type=\"misc\">2</Action></Button></Pen><Tablet model=\"m\" enable=\"pkey\"><Dial id=\"1\" "
+            "index=\"0\"><ActionPair><Action type=\"key\">A</Action></ActionPair></Dial></Tablet>"
+            "</Appliction>";
+        ASSERT_TRUE(TLConfigFiles::parsePreset(xml, p));
+        EXPECT_EQ(p.kind, c.kind) << c.type;
+        EXPECT_EQ(p.name, "n");
+        EXPECT_EQ(p.path, "/p");
+        EXPECT_EQ(p.config.pen.buttons.value(2), TLAction(TLActionMisc, "", 2));
+        EXPECT_TRUE(p.config.pen.curve == TLPressureCurve()); // only buttons are read for a preset
+        EXPECT_TRUE(p.config.tabletModel.isEmpty() && p.config.tablet.enableFlags == 0);
+        EXPECT_EQ(p.config.tablet.dials.value(1).pairs.size(), 1);
+    }
+}
+
+TEST_F(ConfigFiles, UserFileIsFoundWhateverTheLetterCase) {
+    TLDeviceConfig stored = filledDeviceConfig();
+    ASSERT_TRUE(TLConfigFiles::writeModelFile(stored, TLConfigFiles::userModelDir() + "/MODEL x-12.xml"));
+    ASSERT_TRUE(writeBytes(TLConfigFiles::userModelDir() + "/model X-12.xml", "broken"));
+    ASSERT_TRUE(TLConfigFiles::writeCommonSettings(stored.common));
+    screens->screens = {screen(1, "AAA0001"), screen(2, "BBB0002")};
+
+    TLDeviceConfig config;
+    ASSERT_TRUE(TLConfigFiles::loadUserConfig("Model X-12", config));
+    TLDeviceConfig expected = stored;
+    expected.mapping.desktopSize = QSize(5760, 1200);
+    expected.mapping.primaryScreenRect = screens->primary;
+    EXPECT_TRUE(config == expected); // common settings folded in, monitor not found: index kept
+
+    const TLDeviceConfig before = config;
+    EXPECT_FALSE(TLConfigFiles::loadUserConfig("Model X-1", config));
+    EXPECT_FALSE(TLConfigFiles::loadDefaultConfig("Model X-12", config));
+    EXPECT_TRUE(config == before);
+
+    screens->screens.clear();
+    ASSERT_TRUE(TLConfigFiles::loadUserConfig("model x-12", config));
+    EXPECT_EQ(config.mapping.desktopSize, screens->virtualSize);
+}
+
+TEST_F(ConfigFiles, UserFileReidentifiesTheMonitor) {
+    const QString all = tlAllMonitorsIdentity();
+    struct Case {
+        const char* name;
+        QByteArray identity;
+        quint16 storedIndex;
+        QList<TLScreenInfo> screens;
+        quint16 expectedIndex;
+    };
+    const Case cases[] = {
+        {"one candidate",
+         "DEL40A1",
+         0,
+         {screen(1, "AAA0001"), screen(2, "XYZ0002"), screen(3, "DEL40A1")},
+         2},
+        {"several, stored is one",
+         "DEL40A1",
+         2,
+         {screen(1, "DEL40A1"), screen(2, "XYZ"), screen(3, "DEL40A1")},
+         2},
+        {"several, stored is none",
+         "DEL40A1",
+         1,
+         {screen(1, "DEL40A1"), screen(2, "XYZ"), screen(3, "DEL40A1")},
+         0},
+        {"no candidate", "DEL40A1", 1, {screen(1, "AAA0001"), screen(2, "BBB0002")}, 1},
+        {"all monitors", all.toLatin1(), 2, {screen(1, all), screen(2, "BBB0002")}, 2},
+        {"empty identity", "", 1, {screen(1, ""), screen(2, "")}, 1},
+    };
+    for (const Case& c : cases) {
+        TLDeviceConfig stored;
+        stored.mapping.screenIndex = c.storedIndex;
+        stored.mapping.monitorIdentity = identityBytes(quint8(c.storedIndex), c.identity);
+        ASSERT_TRUE(TLConfigFiles::writeModelFile(stored, TLConfigFiles::userModelDir() + "/M.xml"));
+        screens->screens = c.screens;
+        TLDeviceConfig config;
+        ASSERT_TRUE(TLConfigFiles::loadUserConfig("M", config));
+        EXPECT_EQ(config.mapping.screenIndex, c.expectedIndex) << c.name;
+        EXPECT_EQ(config.mapping.monitorIdentity, stored.mapping.monitorIdentity) << c.name;
+    }
+}
+
+TEST_F(ConfigFiles, DefaultFileOfAPenDisplayChoosesItsMonitor) {
+    struct Case {
+        const char* name;
+        quint16 productId;
+        QList<TLScreenInfo> screens;
+        quint16 expectedIndex;
+        std::array<quint8, 12> expectedIdentity;
+    };
+    const std::array<quint8, 12> unchanged = identityBytes(1, "OLD0001");
+    const QList<TLScreenInfo> list = {screen(1, "AAA0001"), screen(2, "TLV1A2B", true, 0x11223344),
+                                      screen(3, "TLV9999", true, 7)};
+    const Case cases[] = {
+        {"pen display", 0x1001, list, 1, {1, 'T', 'L', 'V', '1', 'A', '2', 'B', 0x44, 0x33, 0x22, 0x11}},
+        {"tablet", 0x1000, list, 1, unchanged},
+        {"no pen-display monitor", 0x1002, {screen(1, "AAA0001"), screen(2, "BBB0002")}, 1, unchanged},
+    };
+    for (const Case& c : cases) {
+        TLDeviceConfig stored;
+        stored.productId = c.productId;
+        stored.mapping.screenIndex = 1;
+        stored.mapping.monitorIdentity = unchanged;
+        ASSERT_TRUE(TLConfigFiles::writeModelFile(stored, defaultDir + "/PD-16.xml"));
+        screens->screens = c.screens;
+        TLDeviceConfig config;
+        ASSERT_TRUE(TLConfigFiles::loadDefaultConfig("pd-16", config)) << c.name;
+        EXPECT_EQ(config.mapping.screenIndex, c.expectedIndex) << c.name;
+        EXPECT_EQ(config.mapping.monitorIdentity, c.expectedIdentity) << c.name;
+    }
+}
+
+TEST_F(ConfigFiles, PresetsOfMissingProgramsAreDroppedAndTheirFilesGoOnSave) {
+    const QString program = path("bin/painter");
+    QDir().mkpath(path("bin"));
+    ASSERT_TRUE(writeBytes(program, "#!/bin/sh\n"));
+    TLAppPreset kept;
+    kept.name = QStringLiteral("painter");
+    kept.path = program;
+    kept.kind = 2;
+    kept.config.pen.buttons[1] = TLAction(TLActionKey, "E", 0);
+    TLAppPreset gone = kept;
+    gone.name = QStringLiteral("uninstalled");
+    gone.path = path("bin/uninstalled");
+    const QString dir = TLConfigFiles::presetDir();
+    ASSERT_TRUE(TLConfigFiles::writePresetFile(kept, dir + "/painter.xml"));
+    ASSERT_TRUE(TLConfigFiles::writePresetFile(gone, dir + "/uninstalled.xml"));
+    ASSERT_TRUE(writeBytes(dir + "/broken.xml", "<Appliction>"));
+    QStringList iconRequests;
+    TLConfigFiles::setIconProvider([&](const QString& p) {
+        iconRequests << p;
+        QPixmap pixmap(4, 4);
+        pixmap.fill(Qt::red);
+        return QIcon(pixmap);
+    });
+
+    const QList<TLAppPresetPtr> presets = TLConfigFiles::loadAllPresets();
+    ASSERT_EQ(presets.size(), 1);
+    EXPECT_EQ(presets[0]->name, "painter");
+    EXPECT_EQ(presets[0]->config.pen.buttons.value(1), TLAction(TLActionKey, "E", 0));
+    EXPECT_FALSE(presets[0]->icon.isNull());
+    EXPECT_EQ(iconRequests, QStringList({program}));
+    EXPECT_TRUE(QFile::exists(dir + "/uninstalled.xml")); // stays until the next save
+
+    setAppPresets(presets);
+    TLDeviceConfig current = filledDeviceConfig();
+    setCurrentDeviceConfig(current);
+    ASSERT_TRUE(TLConfigFiles::saveAllConfiguration("Model X-12"));
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList({"painter.xml"}));
+    TLDeviceConfig saved;
+    ASSERT_TRUE(TLConfigFiles::readModelFile(TLConfigFiles::userModelDir() + "/Model X-12.xml", saved));
+    EXPECT_TRUE(saved == persistedPart(current));
+
+    EXPECT_FALSE(TLConfigFiles::saveAllConfiguration(QString()));
+}
+
+TEST_F(ConfigFiles, NamesCannotLeadOutOfTheirDirectory) {
+    auto evil = std::make_shared<TLAppPreset>();
+    evil->name = QStringLiteral("../usr/Model");
+    auto fine = std::make_shared<TLAppPreset>();
+    fine->name = QStringLiteral("fine");
+    setAppPresets({evil, fine});
+    EXPECT_FALSE(TLConfigFiles::saveAllConfiguration("../comm"));
+    EXPECT_FALSE(TLConfigFiles::saveAllConfiguration("a/b"));
+    EXPECT_TRUE(TLConfigFiles::saveAllConfiguration("Model"));
+    EXPECT_FALSE(QFile::exists(userRoot + "/comm.xml"));
+    TLDeviceConfig model;
+    ASSERT_TRUE(TLConfigFiles::readModelFile(TLConfigFiles::userModelDir() + "/Model.xml", model));
+    EXPECT_TRUE(model.pen.buttons.isEmpty()); // the current configuration, not the preset
+    EXPECT_EQ(QDir(TLConfigFiles::presetDir()).entryList(QDir::Files), QStringList({"fine.xml"}));
+}
+
+// A disk that fills up while saving: writes past a small size limit fail. The previous files must
+// come through whole, and preset files must not be deleted before their replacements exist.
+TEST_F(ConfigFiles, FailedSaveKeepsThePreviousFiles) {
+    const QString modelFile = TLConfigFiles::userModelDir() + "/Model.xml";
+    const QString presetFile = TLConfigFiles::presetDir() + "/painter.xml";
+    const QString commonFile = userRoot + "/comm.xml";
+    TLAppPreset preset;
+    preset.name = QStringLiteral("painter");
+    preset.path = QStringLiteral("/usr/bin/painter");
+    ASSERT_TRUE(TLConfigFiles::writeModelFile(TLDeviceConfig(), modelFile));
+    ASSERT_TRUE(TLConfigFiles::writePresetFile(preset, presetFile));
+    ASSERT_TRUE(TLConfigFiles::writeCommonSettings(TLCommonSettings()));
+    const QByteArray oldModel = readBytes(modelFile);
+    const QByteArray oldPreset = readBytes(presetFile);
+    const QByteArray oldCommon = readBytes(commonFile);
+
+    preset.config = filledDeviceConfig();
+    setAppPresets({std::make_shared<TLAppPreset>(preset)});
+    setCurrentDeviceConfig(filledDeviceConfig());
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool savedAll = TLConfigFiles::saveAllConfiguration("Model");
+    const bool savedCommon = TLConfigFiles::writeCommonSettings(filledDeviceConfig().common);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(savedAll);
+    EXPECT_FALSE(savedCommon);
+    EXPECT_EQ(readBytes(modelFile), oldModel);
+    EXPECT_EQ(readBytes(presetFile), oldPreset);
+    EXPECT_EQ(readBytes(commonFile), oldCommon);
+    EXPECT_EQ(QDir(TLConfigFiles::presetDir()).entryList(QDir::Files), QStringList({"painter.xml"}));
+    EXPECT_EQ(QDir(TLConfigFiles::userModelDir()).entryList(QDir::Files), QStringList({"Model.xml"}));
+}
