@@ -22,7 +22,8 @@ public:
     TLXTestProbe& operator=(const TLXTestProbe&) = delete;
     bool isOpen() const { return m_display != nullptr; }
 
-    // Pointer position on the root window and the button mask (bit 8 button 1, bit 9 button 2, ...).
+    enum ButtonMask : unsigned int { Button1 = 1u << 8, Button2 = 1u << 9, Button3 = 1u << 10 };
+    // Pointer position on the root window and the button mask (ButtonMask bits).
     bool pointer(int& x, int& y, unsigned int& buttons);
     int rootWidth() const;
     int rootHeight() const;
