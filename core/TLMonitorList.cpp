@@ -107,23 +107,33 @@ QList<TLScreenInfo> TLMonitorList::screenList(bool withThumbnails) const {
     if (!withThumbnails || screens.isEmpty())
         return list;
 
-    // One picture of the whole virtual desktop for all entries.
+    // One picture of the whole virtual desktop for all entries. The grab rectangle is given
+    // relative to the screen that grabs.
     QScreen* primary = QGuiApplication::primaryScreen();
     const QRect virtualGeometry = primary->virtualGeometry();
-    const QImage desktop = primary->grabWindow(0).toImage();
-    if (desktop.isNull() || virtualGeometry.isEmpty())
-        return list;
-    // The picture may be in device pixels.
-    const qreal sx = qreal(desktop.width()) / virtualGeometry.width();
-    const qreal sy = qreal(desktop.height()) / virtualGeometry.height();
-    for (TLScreenInfo& e : list) {
-        const QRect g = e.geometry.translated(-virtualGeometry.topLeft());
-        const QRect part(qRound(g.x() * sx), qRound(g.y() * sy), qRound(g.width() * sx),
-                         qRound(g.height() * sy));
+    const QPoint offset = virtualGeometry.topLeft() - primary->geometry().topLeft();
+    const QPixmap grab =
+        primary->grabWindow(0, offset.x(), offset.y(), virtualGeometry.width(), virtualGeometry.height());
+    const QImage desktop = grab.toImage();
+    const bool whole = !desktop.isNull() && grab.size() / grab.devicePixelRatio() == virtualGeometry.size();
+    for (int i = 0; i < list.size(); ++i) {
+        TLScreenInfo& e = list[i];
         const QSize size(e.geometry.width() / 3, e.geometry.height() / 3);
-        if (part.isEmpty() || size.isEmpty())
+        if (size.isEmpty())
             continue;
-        e.thumbnail = desktop.copy(part).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage part;
+        if (whole) {
+            // The picture may be in device pixels.
+            const qreal dpr = grab.devicePixelRatio();
+            const QRect g = e.geometry.translated(-virtualGeometry.topLeft());
+            part = desktop.copy(QRect(qRound(g.x() * dpr), qRound(g.y() * dpr), qRound(g.width() * dpr),
+                                      qRound(g.height() * dpr)));
+        } else if (i < screens.size()) {
+            // The window system would not hand out the whole desktop at once: one grab per screen.
+            part = screens[i]->grabWindow(0).toImage();
+        }
+        if (!part.isNull())
+            e.thumbnail = part.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     return list;
 }

@@ -3,7 +3,10 @@
 #include "platform/TLEdid.h"
 
 #include <QGuiApplication>
+#include <QPainter>
+#include <QRasterWindow>
 #include <QScreen>
+#include <QtTest/QTest>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -250,6 +253,14 @@ TEST(MonitorList, PenDisplayFlagsFromIdentityFragmentOrProductCode) {
     }
 }
 
+class FilledWindow : public QRasterWindow {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(QRect(QPoint(), size()), Qt::red);
+    }
+};
+
 TEST(MonitorList, ScreenListJoinsTheToolkitScreensWithThumbnails) {
     QScreen* primary = QGuiApplication::primaryScreen();
     ASSERT_NE(primary, nullptr);
@@ -269,9 +280,17 @@ TEST(MonitorList, ScreenListJoinsTheToolkitScreensWithThumbnails) {
     EXPECT_TRUE(plain[0].penDisplay);
     EXPECT_TRUE(plain[0].thumbnail.isNull());
 
+    // Something to take a picture of: a red window over the whole screen.
+    FilledWindow window;
+    window.setFlags(Qt::FramelessWindowHint);
+    window.setGeometry(g);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QList<TLScreenInfo> withThumbs = list.screenList(true);
     ASSERT_FALSE(withThumbs.isEmpty());
-    EXPECT_EQ(withThumbs[0].thumbnail.size(), QSize(g.width() / 3, g.height() / 3));
+    const QImage& thumb = withThumbs[0].thumbnail;
+    ASSERT_EQ(thumb.size(), QSize(g.width() / 3, g.height() / 3));
+    EXPECT_EQ(QColor(thumb.pixel(thumb.width() / 2, thumb.height() / 2)), QColor(Qt::red));
 
     EXPECT_EQ(list.primaryScreenGeometry(), g);
     EXPECT_EQ(list.primaryVirtualSize(), primary->virtualSize());
