@@ -1,0 +1,218 @@
+// One pass over all product data: the model table, and for every model its layout, picture, pen
+// picture and default model file, plus the contents of TLTablet.rcc.
+#include "config/TLModelTable.h"
+#include "config/TLResourceTables.h"
+#include "core/TLReportDecoder.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList resourceFiles(const QString& dir, const QString& pattern) {
+    return QDir(dir).entryList({pattern}, QDir::Files, QDir::Name);
+}
+
+QSet<int> range1(int n) {
+    QSet<int> s;
+    for (int i = 1; i <= n; ++i)
+        s.insert(i);
+    return s;
+}
+
+quint32 readLe(const QByteArray& b, int offset, int width) {
+    quint32 v = 0;
+    for (int i = 0; i < width; ++i)
+        v |= quint32(quint8(b.at(offset + i))) << (8 * i);
+    return v;
+}
+
+TLTabletContext contextOf(const TLModelInfo& m) {
+    TLTabletContext c;
+    c.productId = m.productId;
+    c.model = m.name;
+    c.coordBytes = m.coordBytes;
+    c.keyCount = m.keyCount;
+    c.dialKeyCount = m.dialKeyCount;
+    c.info6 = m.info6;
+    c.info8 = m.info8;
+    c.hasKeys = m.keyCount != 0;
+    c.hasDialKeys = m.dialKeyCount != 0;
+    return c;
+}
+
+TEST(ProductData, EveryModelHasConsistentTableEntryLayoutPicturesAndDefaultFile) {
+    const TLModelTable& table = TLModelTable::instance();
+    ASSERT_EQ(table.models().size(), 27);
+    ASSERT_EQ(table.penDisplayIdentities().size(), 8);
+    ASSERT_EQ(table.penDisplayCodes().size(), 10);
+    const QSet<quint16> accepted{0x0001, 0x0002, 0x0003, 0x0004, 0x0005, 0x0006, 0x0007, 0x0008,
+                                 0x0009, 0x000B, 0x1001, 0x1002, 0x1004, 0x1005, 0x1006};
+    const QRegularExpression identityForm(QStringLiteral("^[A-Z]{3}[0-9A-F]{4}$"));
+    const QRegularExpression fileNameForm(QStringLiteral("^[A-Za-z0-9-]+$"));
+    QSet<QString> pens;
+    for (const TLPenModelInfo& p : table.pens())
+        pens.insert(p.name);
+
+    TLResourceTables tables;
+    tables.build();
+    int renamed = 0;
+
+    for (const TLModelInfo& m : table.models()) {
+        SCOPED_TRACE(m.name.toStdString());
+        // --- table entry
+        EXPECT_TRUE(fileNameForm.match(m.name).hasMatch());
+        EXPECT_TRUE(accepted.contains(m.productId));
+        EXPECT_LE(m.deviceName.size(), 15); // answered in a 32-byte buffer with its terminator
+        EXPECT_LE(m.string3.size(), 15);
+        EXPECT_LE(m.string23.size(), 15);
+        EXPECT_EQ(table.renamedModel(m.deviceName, m.productId), m.name);
+        EXPECT_EQ(table.deviceNameOf(m.name), m.deviceName);
+        if (m.name != m.deviceName) {
+            ++renamed;
+            EXPECT_EQ(m.productId, 0x000B);
+            EXPECT_GT(m.name.size(), m.deviceName.size());
+            EXPECT_TRUE(table.findByName(m.deviceName)) << "the shared name string names another product";
+        }
+        EXPECT_TRUE(pens.contains(m.penModel));
+        EXPECT_LE(m.maxX, m.coordBytes == 3 ? 0xFFFFFFu : 0xFFFFu);
+        EXPECT_GE(m.inputReportLength, m.coordBytes == 3 ? 13 : 9);
+        EXPECT_EQ(m.isDisplay(), !m.monitorIdentity.isEmpty());
+        if (m.isDisplay()) {
+            EXPECT_TRUE(identityForm.match(m.monitorIdentity).hasMatch());
+            EXPECT_EQ(m.monitorCode, m.monitorIdentity.mid(3).toUInt(nullptr, 16));
+            EXPECT_TRUE(table.penDisplayIdentities().contains(m.monitorIdentity));
+            EXPECT_TRUE(table.penDisplayCodes().contains(m.monitorCode));
+        }
+
+        // --- the device's raw answers, read back with the record's byte layout
+        const QByteArray s20 = m.indexedString(20), s22 = m.indexedString(22);
+        const int w = m.coordBytes;
+        ASSERT_GE(s20.size(), 2 * w + 9);
+        ASSERT_LE(s20.size(), 32);
+        ASSERT_LE(s22.size(), 16);
+        EXPECT_EQ(s22.at(2) != 0, w == 3);
+        EXPECT_EQ(readLe(s20, 0, w), m.maxX);
+        EXPECT_EQ(readLe(s20, w, w), m.maxY);
+        EXPECT_EQ(readLe(s20, 2 * w, 2), m.infoWord0);
+        EXPECT_EQ(readLe(s20, 2 * w + 2, 2), m.infoWord1);
+        const char tail[5] = {char(m.info4), char(m.keyCount), char(m.info6), char(m.dialKeyCount),
+                              char(m.info8)};
+        EXPECT_EQ(QByteArray(s20.constData() + 2 * w + 4, 5), QByteArray(tail, 5));
+        const QByteArray s2 = m.indexedString(2);
+        EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(s2.constData()), s2.size() / 2),
+                  m.deviceName);
+
+        // --- every express-key position decodes to a hard key 1..K-D or to a distinct dial 1..D
+        const TLTabletContext ctx = contextOf(m);
+        QSet<int> dialsSeen;
+        for (int n = 1; n <= m.keyCount; ++n) {
+            const quint32 mask = 1u << (n - 1);
+            const std::vector<uint8_t> report{
+                9, 0x42, 1, 1, uint8_t(mask), uint8_t(mask >> 8), uint8_t(mask >> 16), uint8_t(mask >> 24),
+                0};
+            const TLDataPacketPtr packet = decodeKey(report, &ctx);
+            ASSERT_TRUE(packet) << "key position " << n;
+            if (n <= m.hardKeyCount()) {
+                auto key = std::dynamic_pointer_cast<TLKeyDataPacket>(packet);
+                ASSERT_TRUE(key) << "key position " << n;
+                EXPECT_EQ(key->key, n);
+            } else {
+                auto dial = std::dynamic_pointer_cast<TLDialDataPacket>(packet);
+                ASSERT_TRUE(dial) << "key position " << n;
+                dialsSeen.insert(dial->dial);
+            }
+        }
+        EXPECT_EQ(dialsSeen, range1(m.dialCount()));
+
+        // --- layout
+        const auto layout = tables.tabletLayout(m.name);
+        ASSERT_TRUE(layout) << "no layout";
+        const QImage picture = tables.tabletPicture(m.name);
+        ASSERT_FALSE(picture.isNull()) << "no picture";
+        EXPECT_FALSE(tables.tabletPicture(m.penModel).isNull()) << "no pen picture";
+        EXPECT_EQ(layout->model, m.name);
+        EXPECT_EQ(layout->vendorId, TL_FAMILY_VENDOR_ID);
+        EXPECT_EQ(layout->productId, m.productId);
+        const QRect bounds = picture.rect();
+        EXPECT_TRUE(!layout->workRect.isEmpty() && bounds.contains(layout->workRect));
+        QSet<int> hard, soft, dials, touchEvents;
+        for (const TLLayoutComponentPtr& c : layout->components) {
+            EXPECT_TRUE(!c->rect.isEmpty() && bounds.contains(c->rect)) << "component " << c->id;
+            if (auto k = TLDesignLayout::toKey(c)) {
+                (k->isVirtual ? soft : hard).insert(k->id);
+                if (k->isVirtual) {
+                    EXPECT_FALSE(k->rect.intersects(layout->workRect)) << "soft key over the active area";
+                }
+            } else if (auto d = TLDesignLayout::toDial(c)) {
+                dials.insert(d->id);
+                EXPECT_EQ(d->rect.width(), 2 * d->radius);
+            } else if (auto t = TLDesignLayout::toTouch(c)) {
+                EXPECT_EQ(t->id, 1);
+                touchEvents.insert(t->event);
+            }
+        }
+        EXPECT_EQ(hard, range1(m.hardKeyCount()));
+        EXPECT_EQ(soft, range1(m.softKeyCount()));
+        EXPECT_EQ(dials, range1(m.dialCount()));
+        EXPECT_EQ(touchEvents, m.hasTouch() ? range1(5) : QSet<int>());
+
+        // --- default model file beside the program
+        QFile file(QStringLiteral(TL_TEST_BIN_DIR "/conf/default/%1.xml").arg(m.name));
+        QDomDocument doc;
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly) && doc.setContent(&file)) << "no readable default file";
+        const QDomElement root = doc.documentElement();
+        const QDomElement tablet = root.firstChildElement(QStringLiteral("Tablet"));
+        EXPECT_EQ(tablet.attribute(QStringLiteral("model")), m.name);
+        EXPECT_EQ(tablet.attribute(QStringLiteral("vid")).toUInt(nullptr, 16), unsigned(TL_FAMILY_VENDOR_ID));
+        EXPECT_EQ(tablet.attribute(QStringLiteral("pid")).toUInt(nullptr, 16), m.productId);
+        EXPECT_EQ(root.firstChildElement(QStringLiteral("Pen")).attribute(QStringLiteral("model")),
+                  m.penModel);
+        QStringList enable;
+        if (m.hardKeyCount())
+            enable << QStringLiteral("pkey");
+        if (m.softKeyCount())
+            enable << QStringLiteral("vkey");
+        if (m.dialCount())
+            enable << QStringLiteral("dial");
+        if (m.hasTouch())
+            enable << QStringLiteral("touch");
+        EXPECT_EQ(tablet.attribute(QStringLiteral("enable")), enable.join(QLatin1Char(',')));
+        QSet<int> fileHard, fileSoft, fileDials, fileTouch;
+        for (QDomElement e = tablet.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+            const int id = e.attribute(QStringLiteral("id")).toInt();
+            EXPECT_FALSE(e.firstChildElement().isNull()) << "control without an action";
+            if (e.tagName() == QLatin1String("Key"))
+                (e.attribute(QStringLiteral("virtual")) == QLatin1String("true") ? fileSoft : fileHard)
+                    .insert(id);
+            else if (e.tagName() == QLatin1String("Dial"))
+                fileDials.insert(id);
+            else if (e.tagName() == QLatin1String("Touch"))
+                fileTouch.insert(e.attribute(QStringLiteral("event")).toInt());
+        }
+        EXPECT_EQ(fileHard, hard);
+        EXPECT_EQ(fileSoft, soft);
+        EXPECT_EQ(fileDials, dials);
+        EXPECT_EQ(fileTouch, touchEvents);
+    }
+    EXPECT_EQ(renamed, 1);
+
+    // --- the resource file holds exactly the product's files
+    EXPECT_EQ(resourceFiles(QStringLiteral(":/res/layout"), QStringLiteral("*.xml")).size(), 27);
+    EXPECT_EQ(resourceFiles(QStringLiteral(":/res/image/tablet"), QStringLiteral("*.png")).size(), 27);
+    EXPECT_EQ(resourceFiles(QStringLiteral(":/res/image/pen"), QStringLiteral("*.png")).size(), pens.size());
+    EXPECT_EQ(pens.size(), 4);
+    EXPECT_EQ(tables.layoutCount(), 27);
+    EXPECT_EQ(tables.pictureCount(), 27 + 4);
+    EXPECT_FALSE(QImage(QStringLiteral(":/res/image/logo.png")).isNull());
+    EXPECT_EQ(resourceFiles(QStringLiteral(":/res/lang"), QStringLiteral("*.qm")).size(), 10);
+    EXPECT_EQ(resourceFiles(QStringLiteral(TL_TEST_BIN_DIR "/conf/default"), QStringLiteral("*.xml")).size(),
+              27);
+}
+
+} // namespace
