@@ -12,9 +12,9 @@ class ITLPenSink;
 class WinKeyboardDevice;
 class WinRelativeMouse;
 
-// The platform services and the pen sink the injector works with. Any of them may be missing:
-// without a HID service there is no virtual input device, without a keyboard injector no keyboard
-// output, without a session service the session gate stays open.
+// The platform services and the pen sink the injector works with. Without a HID service the
+// process-wide one is used; without a keyboard injector there is no keyboard output; without a
+// session service the session gate stays open.
 struct TLEventInvokerServices {
     std::shared_ptr<ITLHidService> hid;
     std::shared_ptr<ITLKeyboardInjector> keyboard;

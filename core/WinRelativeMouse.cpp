@@ -21,7 +21,8 @@ std::string tlFindVirtualInputDevice(ITLHidService& service) {
 }
 
 WinRelativeMouse::WinRelativeMouse(std::shared_ptr<ITLHidService> service, TLSleepFunction sleep)
-    : m_service(std::move(service)), m_sleep(std::move(sleep)) {}
+    : m_service(service ? std::move(service) : tlHidService()), m_handle(m_service),
+      m_sleep(std::move(sleep)) {}
 
 WinRelativeMouse::~WinRelativeMouse() = default;
 
@@ -32,20 +33,19 @@ bool WinRelativeMouse::open() {
     const std::string path = tlFindVirtualInputDevice(*m_service);
     if (path.empty())
         return false;
-    m_device = m_service->open(path);
-    return m_device != nullptr;
+    return m_handle.openPath(path);
 }
 
 bool WinRelativeMouse::isOpen() const {
-    return m_device != nullptr;
+    return m_handle.isOpen();
 }
 
 void WinRelativeMouse::close() {
-    m_device.reset();
+    m_handle.close();
 }
 
 bool WinRelativeMouse::write(const uint8_t* report) {
-    return m_device && m_device->writeReport(report, tlvi::ReportLength, tlvi::WriteTimeoutMs);
+    return m_handle.writeReport(report, tlvi::ReportLength, tlvi::WriteTimeoutMs);
 }
 
 bool WinRelativeMouse::send(const TLPenEvent& event) {

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "core/HidHandle.h"
 #include "core/ITLEventInvoker.h"
 #include "core/TLEvent.h"
 
 #include <memory>
 #include <string>
-
-class ITLHidService;
-class ITLHidDevice;
 
 // Path of the virtual input device (family vendor id, product id 0xFFFE, usage page 0xFF00), or
 // an empty string when none is present.
@@ -35,6 +33,6 @@ private:
     bool write(const uint8_t* report);
 
     std::shared_ptr<ITLHidService> m_service;
-    std::unique_ptr<ITLHidDevice> m_device;
+    HidHandle m_handle;
     TLSleepFunction m_sleep;
 };
