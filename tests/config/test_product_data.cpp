@@ -1,12 +1,11 @@
 // One pass over all product data: the model table, and for every model its layout, picture, pen
 // picture and default model file, plus the contents of TLTablet.rcc.
+#include "config/TLConfigFiles.h"
 #include "config/TLModelTable.h"
 #include "config/TLResourceTables.h"
 #include "core/TLReportDecoder.h"
 
 #include <QDir>
-#include <QDomDocument>
-#include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSet>
@@ -163,42 +162,32 @@ TEST(ProductData, EveryModelHasConsistentTableEntryLayoutPicturesAndDefaultFile)
         EXPECT_EQ(touchEvents, m.hasTouch() ? range1(5) : QSet<int>());
 
         // --- default model file beside the program
-        QFile file(QStringLiteral(TL_TEST_BIN_DIR "/conf/default/%1.xml").arg(m.name));
-        QDomDocument doc;
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly) && doc.setContent(&file)) << "no readable default file";
-        const QDomElement root = doc.documentElement();
-        const QDomElement tablet = root.firstChildElement(QStringLiteral("Tablet"));
-        EXPECT_EQ(tablet.attribute(QStringLiteral("model")), m.name);
-        EXPECT_EQ(tablet.attribute(QStringLiteral("vid")).toUInt(nullptr, 16), unsigned(TL_FAMILY_VENDOR_ID));
-        EXPECT_EQ(tablet.attribute(QStringLiteral("pid")).toUInt(nullptr, 16), m.productId);
-        EXPECT_EQ(root.firstChildElement(QStringLiteral("Pen")).attribute(QStringLiteral("model")),
-                  m.penModel);
-        QStringList enable;
-        if (m.hardKeyCount())
-            enable << QStringLiteral("pkey");
-        if (m.softKeyCount())
-            enable << QStringLiteral("vkey");
-        if (m.dialCount())
-            enable << QStringLiteral("dial");
-        if (m.hasTouch())
-            enable << QStringLiteral("touch");
-        EXPECT_EQ(tablet.attribute(QStringLiteral("enable")), enable.join(QLatin1Char(',')));
-        QSet<int> fileHard, fileSoft, fileDials, fileTouch;
-        for (QDomElement e = tablet.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-            const int id = e.attribute(QStringLiteral("id")).toInt();
-            EXPECT_FALSE(e.firstChildElement().isNull()) << "control without an action";
-            if (e.tagName() == QLatin1String("Key"))
-                (e.attribute(QStringLiteral("virtual")) == QLatin1String("true") ? fileSoft : fileHard)
-                    .insert(id);
-            else if (e.tagName() == QLatin1String("Dial"))
-                fileDials.insert(id);
-            else if (e.tagName() == QLatin1String("Touch"))
-                fileTouch.insert(e.attribute(QStringLiteral("event")).toInt());
-        }
-        EXPECT_EQ(fileHard, hard);
-        EXPECT_EQ(fileSoft, soft);
-        EXPECT_EQ(fileDials, dials);
-        EXPECT_EQ(fileTouch, touchEvents);
+        TLDeviceConfig config;
+        ASSERT_TRUE(TLConfigFiles::readModelFile(
+            QStringLiteral(TL_TEST_BIN_DIR "/conf/default/%1.xml").arg(m.name), config))
+            << "no readable default file";
+        EXPECT_EQ(config.tabletModel, m.name);
+        EXPECT_EQ(config.vendorId, TL_FAMILY_VENDOR_ID);
+        EXPECT_EQ(config.productId, m.productId);
+        EXPECT_EQ(config.pen.penModel, m.penModel);
+        EXPECT_EQ(config.pen.buttons.keys(), (QList<quint16>{1, 2}));
+        const quint32 enable = (m.hardKeyCount() ? quint32(TLEnableHardKeys) : 0u) |
+                               (m.softKeyCount() ? quint32(TLEnableSoftKeys) : 0u) |
+                               (m.dialCount() ? quint32(TLEnableDials) : 0u) |
+                               (m.hasTouch() ? quint32(TLEnableTouch) : 0u);
+        EXPECT_EQ(config.tablet.enableFlags, enable);
+        auto ids = [](const auto& map) {
+            QSet<int> s;
+            for (auto it = map.cbegin(); it != map.cend(); ++it)
+                s.insert(it.key());
+            return s;
+        };
+        EXPECT_EQ(ids(config.tablet.hardKeys), hard);
+        EXPECT_EQ(ids(config.tablet.softKeys), soft);
+        EXPECT_EQ(ids(config.tablet.dials), dials);
+        EXPECT_EQ(ids(config.tablet.touches), touchEvents);
+        for (const TLDialSetting& d : config.tablet.dials)
+            EXPECT_GE(d.pairs.size(), 2);
     }
     EXPECT_EQ(renamed, 1);
 
