@@ -75,9 +75,11 @@ void TLTablet::readLoop() {
         if (!m_handle.readReport(report.data(), report.size(), kReadTimeoutMs)) {
             // A device that fails at once (unplugged, broken) is retried at the pace of the read
             // time-out rather than in a tight loop; close() cuts the wait short.
-            std::unique_lock<std::mutex> lock(m_stopMutex);
-            m_stopWake.wait_until(lock, started + std::chrono::milliseconds(kReadTimeoutMs),
-                                  [this] { return m_stop.load(); });
+            const auto due = started + std::chrono::milliseconds(kReadTimeoutMs);
+            if (std::chrono::steady_clock::now() < due) {
+                std::unique_lock<std::mutex> lock(m_stopMutex);
+                m_stopWake.wait_until(lock, due, [this] { return m_stop.load(); });
+            }
             continue;
         }
         std::lock_guard<std::mutex> lock(m_callbackMutex);
