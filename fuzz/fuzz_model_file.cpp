@@ -1,0 +1,76 @@
+// Model file reader: any input either fails or gives a record within the documented ranges, and the
+// writer's document of that record reads back with the same structure.
+#include "config/TLConfigFiles.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#define check(condition)                                                                                     \
+    do {                                                                                                     \
+        if (!(condition)) {                                                                                  \
+            std::fprintf(stderr, "failed: %s (line %d)\n", #condition, __LINE__);                            \
+            std::abort();                                                                                    \
+        }                                                                                                    \
+    } while (false)
+
+namespace {
+
+// Type and code survive a save exactly; key texts are normalised again on every read.
+bool sameKind(const TLAction& a, const TLAction& b) {
+    return a.type == b.type && a.code == b.code;
+}
+
+bool inRange(double factor) {
+    return factor >= 0.0 && factor <= 1.2;
+}
+
+void checkRecord(const TLDeviceConfig& c) {
+    for (const TLDialSetting& dial : c.tablet.dials)
+        check(dial.index == 0 || (dial.index > 0 && dial.index < dial.pairs.size()));
+    check(inRange(c.mapping.kx) && inRange(c.mapping.ky) && inRange(c.mapping.kcx) && inRange(c.mapping.kcy));
+    check(std::isfinite(c.pen.curve.start.x()) && std::isfinite(c.pen.curve.control.x()) &&
+          std::isfinite(c.pen.curve.control.y()) && std::isfinite(c.pen.curve.end.y()));
+    check(c.pen.deviceMode == 0 || c.pen.deviceMode == 1 || c.pen.deviceMode == 3);
+    check(c.tablet.enableFlags <= 15);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size));
+    TLDeviceConfig config;
+    if (!TLConfigFiles::parseModel(input, config))
+        return 0;
+    checkRecord(config);
+
+    TLDeviceConfig again;
+    check(TLConfigFiles::parseModel(TLConfigFiles::modelDocument(config), again));
+    checkRecord(again);
+    check(again.tablet.hardKeys.keys() == config.tablet.hardKeys.keys());
+    check(again.tablet.softKeys.keys() == config.tablet.softKeys.keys());
+    check(again.tablet.touches.keys() == config.tablet.touches.keys());
+    check(again.tablet.dials.keys() == config.tablet.dials.keys());
+    for (const QMap<quint16, TLAction>* map :
+         {&config.tablet.hardKeys, &config.tablet.softKeys, &config.tablet.touches})
+        for (auto it = map->cbegin(); it != map->cend(); ++it)
+            check(sameKind(it.value(), again.tablet.hardKeys.value(it.key())) ||
+                  sameKind(it.value(), again.tablet.softKeys.value(it.key())) ||
+                  sameKind(it.value(), again.tablet.touches.value(it.key())));
+    for (auto it = config.tablet.dials.cbegin(); it != config.tablet.dials.cend(); ++it) {
+        check(again.tablet.dials.value(it.key()).index == it.value().index);
+        check(again.tablet.dials.value(it.key()).pairs.size() == it.value().pairs.size());
+    }
+    check(again.tablet.enableFlags == config.tablet.enableFlags);
+    check(again.vendorId == config.vendorId && again.productId == config.productId);
+    // A record that never had a work mode is stored as plain pen mode.
+    const quint32 storedMode = (config.pen.deviceMode & TLDeviceModeInk) ? 3u : 1u;
+    check(again.pen.deviceMode == storedMode && again.pen.step == config.pen.step &&
+          again.pen.relative == config.pen.relative);
+    const TLMappingConfig& m = config.mapping;
+    const TLMappingConfig& n = again.mapping;
+    check(n.screenIndex == m.screenIndex && n.screenRect == m.screenRect && n.workRect == m.workRect &&
+          n.rotation == m.rotation && n.monitorIdentity == m.monitorIdentity);
+    return 0;
+}
