@@ -59,7 +59,8 @@ bool TLUserHidDevice::start(const std::string& dir, const std::string& tag,
     if (fd < 0)
         return false;
     ::unlink(tempPath.c_str());
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), addrLen) != 0 || ::listen(fd, 16) != 0 ||
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), addrLen) != 0 ||
+        ::chmod(tempPath.c_str(), 0600) != 0 || ::listen(fd, 16) != 0 ||
         ::rename(tempPath.c_str(), finalPath.c_str()) != 0) {
         ::unlink(tempPath.c_str());
         ::close(fd);
