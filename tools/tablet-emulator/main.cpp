@@ -192,12 +192,14 @@ int main(int argc, char** argv) {
     bool stdinOpen = true;
     std::string pending;
     while (!g_stop && !emulator.quitRequested() && !(exitAfterScript && scriptDone)) {
+        // Signals interrupt the wait at once (no SA_RESTART); the time-out only notices the end of
+        // a script.
         if (!stdinOpen) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            ::poll(nullptr, 0, 500);
             continue;
         }
         pollfd p{0, POLLIN, 0};
-        if (::poll(&p, 1, 50) <= 0)
+        if (::poll(&p, 1, 500) <= 0)
             continue;
         char buf[1024];
         const ssize_t n = ::read(0, buf, sizeof buf);
