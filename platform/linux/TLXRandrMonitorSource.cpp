@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -115,22 +116,10 @@ void collect(Display* dpy, std::vector<TLSystemMonitor>& out) {
         m.handle = res->outputs[i];
         m.orientation = orientationOf(ci->rotation);
         m.infoRect = {ci->x, ci->y, static_cast<int>(ci->width), static_cast<int>(ci->height)};
-        // The mode's own pixel size, laid out as the rotation turns it. It differs from the CRTC
-        // rectangle when the output is scaled by a transform.
+        // X has one desktop space: the CRTC rectangle (rotation and scaling applied) is both the
+        // mode's place and the monitor's. The mode's own pixel size would differ under a scaling
+        // transform and overlap the neighbouring monitors.
         m.modeRect = m.infoRect;
-        for (int k = 0; k < res->nmode; ++k) {
-            if (res->modes[k].id != ci->mode)
-                continue;
-            int w = static_cast<int>(res->modes[k].width);
-            int h = static_cast<int>(res->modes[k].height);
-            if (m.orientation == 1 || m.orientation == 3)
-                std::swap(w, h);
-            if (w > 0 && h > 0) {
-                m.modeRect.width = w;
-                m.modeRect.height = h;
-            }
-            break;
-        }
         XRRFreeCrtcInfo(ci);
 
         TLEdidInfo edid;
