@@ -73,7 +73,10 @@ bool TLUserHidDevice::start(const std::string& dir, const std::string& tag,
         return false;
     }
     m_listenFd = fd;
-    m_description = description;
+    {
+        std::lock_guard<std::mutex> lock(m_clientsMutex);
+        m_description = description; // sendInputReport may run on another thread
+    }
     m_descriptionPacket = std::move(packet);
     m_socketPath = finalPath;
     m_socketName = name;
@@ -108,13 +111,13 @@ void TLUserHidDevice::stop() {
 }
 
 size_t TLUserHidDevice::sendInputReport(const uint8_t* report, size_t len) {
-    if (!m_running || (m_description.inputReportLength != 0 && len > m_description.inputReportLength))
-        return 0;
     const std::vector<uint8_t> packet = tlUserHidEncodeReport(TLUserHidMessageType::InputReport, report, len);
-    if (packet.empty())
+    if (packet.empty() || !m_running)
         return 0;
     size_t sent = 0;
     std::lock_guard<std::mutex> lock(m_clientsMutex);
+    if (len > m_description.inputReportLength)
+        return 0;
     for (int c : m_clients)
         if (sendPacket(c, packet))
             ++sent;
