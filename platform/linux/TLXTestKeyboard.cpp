@@ -17,8 +17,51 @@ std::unique_ptr<TLXTestKeyboard> TLXTestKeyboard::open(const std::string& displa
 }
 
 TLXTestKeyboard::~TLXTestKeyboard() {
-    if (m_display)
-        XCloseDisplay(m_display);
+    if (!m_display)
+        return;
+    // Give the spare keycodes back.
+    for (const auto& b : m_bound) {
+        KeySym none = NoSymbol;
+        XChangeKeyboardMapping(m_display, b.second, 1, &none, 1);
+    }
+    XSync(m_display, False);
+    XCloseDisplay(m_display);
+}
+
+unsigned char TLXTestKeyboard::bindSpareKeycode(unsigned long keysym) {
+    int minCode = 0, maxCode = 0, perCode = 0;
+    XDisplayKeycodes(m_display, &minCode, &maxCode);
+    KeySym* map =
+        XGetKeyboardMapping(m_display, static_cast<KeyCode>(minCode), maxCode - minCode + 1, &perCode);
+    if (!map)
+        return 0;
+    KeyCode spare = 0;
+    for (int code = maxCode; code >= minCode && !spare; --code) {
+        bool unused = true;
+        for (int i = 0; i < perCode && unused; ++i)
+            unused = map[(code - minCode) * perCode + i] == NoSymbol;
+        bool ours = false;
+        for (const auto& b : m_bound)
+            ours = ours || b.second == code;
+        if (unused && !ours)
+            spare = static_cast<KeyCode>(code);
+    }
+    XFree(map);
+    if (!spare)
+        return 0;
+    KeySym sym = keysym;
+    XChangeKeyboardMapping(m_display, spare, 1, &sym, 1);
+    XSync(m_display, False);
+    m_bound[keysym] = spare;
+    return spare;
+}
+
+unsigned char TLXTestKeyboard::keycodeFor(unsigned long keysym) {
+    const auto bound = m_bound.find(keysym);
+    if (bound != m_bound.end())
+        return bound->second;
+    const KeyCode code = XKeysymToKeycode(m_display, keysym);
+    return code ? code : bindSpareKeycode(keysym);
 }
 
 unsigned long TLXTestKeyboard::keysymFor(uint16_t vk, bool extended) {
@@ -147,7 +190,7 @@ bool TLXTestKeyboard::injectKey(uint16_t virtualKey, bool extended, bool down) {
     const KeySym sym = keysymFor(virtualKey, extended);
     if (sym == NoSymbol || !m_display)
         return false;
-    const KeyCode code = XKeysymToKeycode(m_display, sym);
+    const KeyCode code = keycodeFor(sym);
     if (code == 0)
         return false;
     if (!XTestFakeKeyEvent(m_display, code, down ? True : False, CurrentTime))

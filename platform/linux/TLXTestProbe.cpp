@@ -54,6 +54,8 @@ void TLXTestProbe::drain() {
     while (XPending(m_display) > 0) {
         XEvent ev;
         XNextEvent(m_display, &ev);
+        if (ev.type == MappingNotify)
+            XRefreshKeyboardMapping(&ev.xmapping);
         if (ev.type != KeyPress && ev.type != KeyRelease)
             continue;
         const KeySym sym = XLookupKeysym(&ev.xkey, 0);

@@ -9,6 +9,7 @@
 #include "platform/TLKeyboardInjector.h"
 #include "platform/TLSessionService.h"
 #include "platform/TLVirtualInput.h"
+#include "platform/linux/TLLogindSessions.h"
 #include "platform/linux/TLUinputDevices.h"
 
 #include <gtest/gtest.h>
@@ -318,6 +319,9 @@ TEST(SessionGate, ClosesOnlyForAnotherActiveSessionOnTheOwnSeat) {
         EXPECT_EQ(tlSessionGateOpen(&s), c.open) << c.what;
     }
     EXPECT_TRUE(tlSessionGateOpen(nullptr));
+    // The real source: whoever runs the tests has the console, is a remote login, or has no logind.
+    TLLogindSessions logind;
+    EXPECT_TRUE(tlSessionGateOpen(&logind));
 }
 
 TEST(SessionGate, AnotherActiveSessionStopsAllInjection) {

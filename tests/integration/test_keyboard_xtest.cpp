@@ -60,7 +60,11 @@ TEST(KeyboardXTest, CombinationsArriveAsSeparateKeyEventsInOrder) {
     EXPECT_TRUE(keyboard->injectKey(13, true, false));
     EXPECT_TRUE(keyboard->injectKey(17, true, true));
     EXPECT_TRUE(keyboard->injectKey(17, true, false));
-    const std::vector<Key> all = probe.keyEvents(expected.size() + 4, 5000);
-    ASSERT_EQ(all.size(), expected.size() + 4);
-    EXPECT_EQ(describe({all.end() - 4, all.end()}), "KP_Enter+ KP_Enter- Control_R+ Control_R- ");
+    // The server's keyboard map has no Clear key ("CLEAR" is 12): it is bound to a spare keycode.
+    EXPECT_TRUE(keyboard->injectKey(12, false, true));
+    EXPECT_TRUE(keyboard->injectKey(12, false, false));
+    const std::vector<Key> all = probe.keyEvents(expected.size() + 6, 5000);
+    ASSERT_EQ(all.size(), expected.size() + 6);
+    EXPECT_EQ(describe({all.end() - 6, all.end()}),
+              "KP_Enter+ KP_Enter- Control_R+ Control_R- Clear+ Clear- ");
 }
