@@ -8,6 +8,9 @@
 namespace {
 
 constexpr int MaxTilt = 90;
+// Units per millimetre of the absolute axes. Tablet stacks reject tablets without a resolution; the
+// positions span the desktop, so this only sets a nominal size (about 33 cm).
+constexpr int AxisResolution = 100;
 
 struct DeviceDeleter {
     void operator()(libevdev* dev) const { libevdev_free(dev); }
@@ -43,8 +46,8 @@ EvdevPtr describePen() {
     if (!dev)
         return dev;
     libevdev_enable_property(dev.get(), INPUT_PROP_POINTER);
-    addAbs(dev.get(), ABS_X, 0, tlvi::MaxCoordinate, 0);
-    addAbs(dev.get(), ABS_Y, 0, tlvi::MaxCoordinate, 0);
+    addAbs(dev.get(), ABS_X, 0, tlvi::MaxCoordinate, AxisResolution);
+    addAbs(dev.get(), ABS_Y, 0, tlvi::MaxCoordinate, AxisResolution);
     addAbs(dev.get(), ABS_PRESSURE, 0, tlvi::MaxPressure, 0);
     addAbs(dev.get(), ABS_TILT_X, -MaxTilt, MaxTilt, 57); // one unit per degree
     addAbs(dev.get(), ABS_TILT_Y, -MaxTilt, MaxTilt, 57);
@@ -56,8 +59,8 @@ EvdevPtr describePointer() {
     EvdevPtr dev = newDevice("TLTablet virtual pointer");
     if (!dev)
         return dev;
-    addAbs(dev.get(), ABS_X, 0, tlvi::MaxCoordinate, 0);
-    addAbs(dev.get(), ABS_Y, 0, tlvi::MaxCoordinate, 0);
+    addAbs(dev.get(), ABS_X, 0, tlvi::MaxCoordinate, AxisResolution);
+    addAbs(dev.get(), ABS_Y, 0, tlvi::MaxCoordinate, AxisResolution);
     addKeys(dev.get(), {BTN_LEFT, BTN_RIGHT, BTN_MIDDLE});
     return dev;
 }
