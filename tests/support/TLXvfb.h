@@ -8,7 +8,9 @@
 // firstDisplay, skipping numbers whose socket or lock file exists and moving on when another
 // server wins the race), waits until the server says it accepts connections, and gives up after
 // timeoutMs. The server is stopped (SIGTERM, then SIGKILL) when the object is destroyed, and it
-// also dies with the test process because it is started with a parent-death signal.
+// also dies with the test process because it is started with a parent-death signal (which fires
+// when the thread that called start() ends: call it from a thread that outlives the server, such
+// as the test's own).
 //
 //   TLXvfb x;
 //   if (!x.start()) GTEST_SKIP() << x.lastError();
