@@ -13,7 +13,7 @@ namespace {
 
 const uint16_t kVendor = TL_FAMILY_VENDOR_ID;
 
-struct TabletSpec {
+struct TabletSetup {
     uint16_t productId = 1;
     int interfaceNumber = 2;
     bool wideCoordinates = false; // string 22 byte 2
@@ -27,7 +27,7 @@ struct TabletSpec {
     uint16_t outputLength = 12;
 };
 
-FakeHidDevice makeTablet(const TabletSpec& s, const std::string& node = "hidraw0") {
+FakeHidDevice makeTablet(const TabletSetup& s, const std::string& node = "hidraw0") {
     FakeHidDevice d;
     d.info.path = tlHidInterfacePath(kVendor, s.productId, s.interfaceNumber, node);
     d.info.vendorId = kVendor;
@@ -116,12 +116,12 @@ TEST(TabletOpen, ModeCommandsFollowTheCapabilities) {
     };
     for (const auto& c : cases) {
         Fixture f;
-        TabletSpec spec;
-        spec.keyCount = c.keyCount;
-        spec.info8 = c.info8;
-        spec.info6 = c.info6;
-        spec.outputLength = 6;
-        const FakeHidDevice device = makeTablet(spec);
+        TabletSetup setup;
+        setup.keyCount = c.keyCount;
+        setup.info8 = c.info8;
+        setup.info6 = c.info6;
+        setup.outputLength = 6;
+        const FakeHidDevice device = makeTablet(setup);
         f.service->add(device);
         TLTablet tablet(f.service, f.pause);
         ASSERT_TRUE(tablet.open(device.info.path)) << c.name;
@@ -150,9 +150,9 @@ TEST(TabletOpen, RefusedFirstCommandOrMissingStringsMeanTheTabletIsNotUsed) {
     };
     for (const auto& c : cases) {
         Fixture f;
-        TabletSpec spec;
-        spec.keyCount = 8;
-        FakeHidDevice device = makeTablet(spec);
+        TabletSetup setup;
+        setup.keyCount = 8;
+        FakeHidDevice device = makeTablet(setup);
         c.spoil(device);
         f.service->add(device);
         TLTablet tablet(f.service, f.pause);
@@ -168,10 +168,10 @@ TEST(TabletOpen, RefusedFirstCommandOrMissingStringsMeanTheTabletIsNotUsed) {
 
 TEST(TabletOpen, LaterCommandsMayFailAndString23MayBeMissing) {
     Fixture f;
-    TabletSpec spec;
-    spec.keyCount = 8;
-    spec.info6 = 1;
-    FakeHidDevice device = makeTablet(spec);
+    TabletSetup setup;
+    setup.keyCount = 8;
+    setup.info6 = 1;
+    FakeHidDevice device = makeTablet(setup);
     device.strings.erase(23);
     device.refuseWrites = false;
     f.service->add(device);
@@ -185,24 +185,24 @@ TEST(TabletOpen, LaterCommandsMayFailAndString23MayBeMissing) {
 TEST(TabletDescription, InformationRecordFollowsTheCoordinateWidth) {
     for (bool wide : {false, true}) {
         Fixture f;
-        TabletSpec spec;
-        spec.productId = 1004;
-        spec.wideCoordinates = wide;
-        spec.maxX = wide ? 0x123456 : 0xBEEF;
-        spec.maxY = wide ? 0x0A0B0C : 0x7531;
-        spec.keyCount = 6;
-        spec.dialKeys = 2;
-        spec.info6 = 3;
-        spec.info8 = 0;
-        FakeHidDevice device = makeTablet(spec);
+        TabletSetup setup;
+        setup.productId = 1004;
+        setup.wideCoordinates = wide;
+        setup.maxX = wide ? 0x123456 : 0xBEEF;
+        setup.maxY = wide ? 0x0A0B0C : 0x7531;
+        setup.keyCount = 6;
+        setup.dialKeys = 2;
+        setup.info6 = 3;
+        setup.info8 = 0;
+        FakeHidDevice device = makeTablet(setup);
         f.service->add(device);
         HidHandle handle(f.service);
         ASSERT_TRUE(handle.openPath(device.info.path));
         TLTabletContext c;
         ASSERT_TRUE(tlReadTabletDescription(handle, c, f.pause));
         EXPECT_EQ(c.coordBytes, wide ? 3 : 2);
-        EXPECT_EQ(c.maxX, spec.maxX);
-        EXPECT_EQ(c.maxY, spec.maxY);
+        EXPECT_EQ(c.maxX, setup.maxX);
+        EXPECT_EQ(c.maxY, setup.maxY);
         EXPECT_EQ(c.infoWord0, 0x1234);
         EXPECT_EQ(c.infoWord1, 0x5678);
         EXPECT_EQ(c.info4, 7);
@@ -221,7 +221,7 @@ TEST(TabletDescription, InformationRecordFollowsTheCoordinateWidth) {
 
 TEST(TabletDescription, TextsStopAtTheFirstZeroAndNeverRunPastTheBuffer) {
     Fixture f;
-    FakeHidDevice device = makeTablet(TabletSpec());
+    FakeHidDevice device = makeTablet(TabletSetup());
     device.strings[2] = fakeUtf16("ABCDEFGHIJKLMNOPQRSTUVWXYZ"); // longer than the 32-byte buffer
     device.strings[3] = fakeUtf16("AB");
     device.strings[3].insert(device.strings[3].end(), {0, 0, 'C', 0});
@@ -237,9 +237,9 @@ TEST(TabletDescription, TextsStopAtTheFirstZeroAndNeverRunPastTheBuffer) {
 TEST(TabletReader, ReportsReachTheCallbackWholeWithThe13ByteDefault) {
     for (uint16_t inputLength : {uint16_t(0), uint16_t(16)}) {
         Fixture f;
-        TabletSpec spec;
-        spec.inputLength = inputLength;
-        const FakeHidDevice device = makeTablet(spec);
+        TabletSetup setup;
+        setup.inputLength = inputLength;
+        const FakeHidDevice device = makeTablet(setup);
         f.service->add(device);
         TLTablet tablet(f.service, f.pause);
         std::mutex mutex;
@@ -272,7 +272,7 @@ TEST(TabletReader, ReportsReachTheCallbackWholeWithThe13ByteDefault) {
 
 TEST(TabletReader, ClearedCallbackGetsNothing) {
     Fixture f;
-    const FakeHidDevice device = makeTablet(TabletSpec());
+    const FakeHidDevice device = makeTablet(TabletSetup());
     f.service->add(device);
     TLTablet tablet(f.service, f.pause);
     int calls = 0;
@@ -286,10 +286,10 @@ TEST(TabletReader, ClearedCallbackGetsNothing) {
 
 TEST(TabletSearch, ListsOnlyDescribableTabletsAndClosesEveryHandle) {
     Fixture f;
-    TabletSpec a;
+    TabletSetup a;
     a.productId = 2;
     f.service->add(makeTablet(a, "hidraw1"));
-    TabletSpec keyboardInterface = a;
+    TabletSetup keyboardInterface = a;
     keyboardInterface.interfaceNumber = 0;
     f.service->add(makeTablet(keyboardInterface, "hidraw2"));
     FakeHidDevice broken = makeTablet(a, "hidraw3");
