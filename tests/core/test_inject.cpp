@@ -16,7 +16,6 @@
 #include <linux/input.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
