@@ -181,10 +181,6 @@ TEST_F(ConfigFiles, ModelFileEdgeCases) {
         const char* xml;
         Check check;
     };
-    const auto buttonAction = [](const char* action) {
-        return QByteArray("<Configure><Pen><Button id=\"1\">") + action + "</Button></Pen></Configure>";
-    };
-    (void)buttonAction;
     const Case cases[] = {
         {"<Configure><Tablet enable=\"dial\"/></Configure>",
          [](auto& c, auto&) { EXPECT_EQ(c.tablet.enableFlags, quint32(TLEnableDials)); }},
