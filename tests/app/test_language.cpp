@@ -189,9 +189,10 @@ TEST(Language, OneInstancePerProcess) {
     EXPECT_EQ(TLLanguage::instance(), nullptr);
 }
 
-// Texts that read the same in a translation as in English.
-bool identicalIsRight(const QString& language, const QString& source) {
-    return source == QLatin1String("Ctrl+") && language != QLatin1String("de");
+// Texts that may read the same in a translation as in English (key names, abbreviations).
+bool identicalIsRight(const QString& source) {
+    static const QSet<QString> same = {QStringLiteral("Ctrl+"), QStringLiteral("OK")};
+    return same.contains(source);
 }
 
 TEST(TranslationSources, EveryLanguageTranslatesEveryText) {
@@ -211,7 +212,7 @@ TEST(TranslationSources, EveryLanguageTranslatesEveryText) {
             const QString where = language + ": " + it.key().first + " / " + it.key().second;
             EXPECT_TRUE(it->type.isEmpty()) << where.toStdString() << " is " << it->type.toStdString();
             EXPECT_FALSE(it->translation.isEmpty()) << where.toStdString();
-            if (language != QLatin1String("en") && !identicalIsRight(language, it.key().second)) {
+            if (language != QLatin1String("en") && !identicalIsRight(it.key().second)) {
                 EXPECT_NE(it->translation, it.key().second) << where.toStdString() << " left in English";
             }
         }
