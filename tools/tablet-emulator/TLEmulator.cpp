@@ -220,6 +220,11 @@ bool TLEmulator::execute(const std::string& line) {
     if (a.empty())
         return true;
     const std::string& c = a[0];
+    // Typed commands and a playing script may run at once; each command runs whole. Pauses and
+    // scripts hold no lock, so a long script never blocks what is typed.
+    std::unique_lock<std::mutex> commandLock(m_commandMutex, std::defer_lock);
+    if (c != "wait" && c != "play")
+        commandLock.lock();
     const int keys = m_model.hardKeyCount();
     const int dials = m_model.dialCount();
     auto arg = [&](size_t i, long long lo, long long hi, long long& v) {

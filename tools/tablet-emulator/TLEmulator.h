@@ -61,6 +61,7 @@ private:
     TLModelInfo m_model;
     TLEmulatorOptions m_options;
     TLUserHidDevice m_device;
+    std::mutex m_commandMutex; // one command at a time: pen state, arrival and leaving
     std::mutex m_outMutex;
     FILE* m_record = nullptr;
     std::atomic<int> m_modeCommands{0};
