@@ -471,9 +471,11 @@ std::string TLEmulator::builtinScript(const std::string& name) const {
             s << "dialkey " << d << " click\nwait 100\n";
         }
     } else if (name == "touch") {
+        // The touch pad knows five gestures (top, bottom, left, right slide, two-finger click);
+        // the "touch" command can still send the other bits of the gesture byte.
         s << "# every touch gesture\n";
         if (m_model.hasTouch())
-            for (int g = 1; g <= 8; ++g)
+            for (int g = 1; g <= 5; ++g)
                 s << "touch " << g << "\nwait 100\n";
     } else if (name == "demo") {
         for (const char* part : {"hover", "stroke", "circle", "buttons", "keys", "softkeys", "dial", "touch"})
