@@ -261,7 +261,7 @@ public:
             char iface[32];
             std::snprintf(iface, sizeof iface, "/1-1:1.%d", usbIface);
             hidDir += iface;
-            char num[8];
+            char num[16];
             std::snprintf(num, sizeof num, "%02x\n", usbIface);
             write(hidDir + "/bInterfaceNumber", num);
         } else {
