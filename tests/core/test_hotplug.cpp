@@ -1,6 +1,7 @@
 #include "core/TLUsbListener.h"
 #include "platform/TLHidPath.h"
 #include "tests/support/TLFakeHidService.h"
+#include "tests/support/TLHotplugRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 namespace {
 
 const uint16_t kVendor = TL_FAMILY_VENDOR_ID;
+const std::chrono::seconds kWait(10);
 
 // Watcher fed by the test: changes queued with post() come out of waitForChanges one batch each.
 class FakeWatcher : public ITLDeviceWatcher {
@@ -44,29 +46,6 @@ private:
     std::shared_ptr<Shared> m_s;
 };
 
-struct Event {
-    TLTabletContext context;
-    bool arrived;
-    void* user;
-};
-
-struct Recorder {
-    std::mutex mutex;
-    std::condition_variable cv;
-    std::vector<Event> events;
-    TLUsbCallback callback() {
-        return [this](const TLTabletContext& c, bool arrived, void* user) {
-            std::lock_guard<std::mutex> lock(mutex);
-            events.push_back({c, arrived, user});
-            cv.notify_all();
-        };
-    }
-    bool waitFor(size_t n) {
-        std::unique_lock<std::mutex> lock(mutex);
-        return cv.wait_for(lock, std::chrono::seconds(10), [&] { return events.size() >= n; });
-    }
-};
-
 FakeHidDevice tablet(uint16_t vendor, const std::string& node) {
     FakeHidDevice d;
     d.info.path = tlHidInterfacePath(vendor, 3, 2, node);
@@ -93,7 +72,7 @@ TEST(UsbListener, ArrivalsAreDescribedRemovalsNamedAndOtherDevicesIgnored) {
     service->add(ours);
     service->add(foreign);
     TLUsbListener listener(service, [shared] { return std::make_unique<FakeWatcher>(shared); });
-    Recorder recorder;
+    TLHotplugRecorder recorder(kWait);
     int user = 0;
     ASSERT_TRUE(listener.start(recorder.callback(), &user));
 
@@ -109,13 +88,14 @@ TEST(UsbListener, ArrivalsAreDescribedRemovalsNamedAndOtherDevicesIgnored) {
     ASSERT_TRUE(recorder.waitFor(2));
     listener.stop();
 
-    ASSERT_EQ(recorder.events.size(), 2u);
-    const Event& arrival = recorder.events[0];
+    const std::vector<TLHotplugEvent> events = recorder.snapshot();
+    ASSERT_EQ(events.size(), 2u);
+    const TLHotplugEvent& arrival = events[0];
     EXPECT_TRUE(arrival.arrived);
     EXPECT_EQ(arrival.user, &user);
     EXPECT_EQ(arrival.context.model, QStringLiteral("Pad"));
     EXPECT_EQ(arrival.context.devicePath, QString::fromStdString(ours.info.path));
-    const Event& removal = recorder.events[1];
+    const TLHotplugEvent& removal = events[1];
     EXPECT_FALSE(removal.arrived);
     EXPECT_EQ(removal.context.devicePath, QString::fromStdString(ours.info.path));
     EXPECT_TRUE(removal.context.model.isEmpty());
@@ -141,16 +121,16 @@ TEST(UsbListener, StopIsHarmlessWithoutStartAndRepeatable) {
     {
         // No watcher available: start still succeeds and the listener stays silent.
         TLUsbListener listener(std::make_shared<FakeHidService>(), nullptr);
-        Recorder recorder;
+        TLHotplugRecorder recorder(kWait);
         EXPECT_TRUE(listener.start(recorder.callback(), nullptr));
         listener.stop();
-        EXPECT_TRUE(recorder.events.empty());
+        EXPECT_TRUE(recorder.snapshot().empty());
     }
     {
         // A started listener stops although its watcher never reports anything, and can restart.
         TLUsbListener listener(std::make_shared<FakeHidService>(),
                                [shared] { return std::make_unique<FakeWatcher>(shared); });
-        Recorder recorder;
+        TLHotplugRecorder recorder(kWait);
         EXPECT_TRUE(listener.start(recorder.callback(), nullptr));
         EXPECT_TRUE(listener.start(recorder.callback(), nullptr));
         listener.stop();

@@ -5,41 +5,16 @@
 #include "platform/linux/TLLinuxHidService.h"
 #include "platform/linux/TLUserHidDevice.h"
 #include "tests/support/TLEmulatorProcess.h"
+#include "tests/support/TLHotplugRecorder.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <condition_variable>
-#include <mutex>
+#include <chrono>
 
 namespace {
 
-struct Event {
-    TLTabletContext context;
-    bool arrived;
-    void* user;
-};
-
-struct Recorder {
-    std::mutex mutex;
-    std::condition_variable cv;
-    std::vector<Event> events;
-    TLUsbCallback callback() {
-        return [this](const TLTabletContext& c, bool arrived, void* user) {
-            std::lock_guard<std::mutex> lock(mutex);
-            events.push_back({c, arrived, user});
-            cv.notify_all();
-        };
-    }
-    bool waitFor(size_t n) {
-        std::unique_lock<std::mutex> lock(mutex);
-        return cv.wait_for(lock, std::chrono::seconds(15), [&] { return events.size() >= n; });
-    }
-    std::vector<Event> snapshot() {
-        std::lock_guard<std::mutex> lock(mutex);
-        return events;
-    }
-};
+const std::chrono::seconds kWait(15);
 
 TLHidServiceOptions privateOptions(const QTemporaryDir& dir) {
     TLHidServiceOptions options;
@@ -55,7 +30,7 @@ TEST(HotplugEmulator, ArrivalAndRemovalOfAnEmulatedTabletButNotOfOtherDevices) {
     ASSERT_TRUE(dir.isValid());
     const TLHidServiceOptions options = privateOptions(dir);
     TLUsbListener listener(tlCreateHidService(options), tlLinuxDeviceWatcherFactory(options));
-    Recorder recorder;
+    TLHotplugRecorder recorder(kWait);
     int user = 0;
     ASSERT_TRUE(listener.start(recorder.callback(), &user));
 
@@ -90,7 +65,7 @@ TEST(HotplugEmulator, ArrivalAndRemovalOfAnEmulatedTabletButNotOfOtherDevices) {
     ASSERT_TRUE(recorder.waitFor(4));
     listener.stop();
 
-    const std::vector<Event> events = recorder.snapshot();
+    const std::vector<TLHotplugEvent> events = recorder.snapshot();
     ASSERT_EQ(events.size(), 4u);
     const QString path = emu.interfacePath();
     const bool arrivals[] = {true, false, true, false};
@@ -121,7 +96,7 @@ TEST(HotplugEmulator, StopWithoutStartAndPromptStopOfAnIdleListener) {
         listener.stop();
     }
     TLUsbListener listener(tlCreateHidService(options), tlLinuxDeviceWatcherFactory(options));
-    Recorder recorder;
+    TLHotplugRecorder recorder(kWait);
     ASSERT_TRUE(listener.start(recorder.callback(), nullptr));
     listener.stop(); // returns although nothing ever happens in the directory
     listener.stop();
