@@ -58,6 +58,34 @@ bool readNumber(const std::string& path, int base, unsigned long max, unsigned l
     return readFile(path, text, 64) && parseUnsigned(text, base, max, value);
 }
 
+enum class IoStep { Done, Retry, Failed };
+
+// Waits until fd is ready for `events` (POLLIN or POLLOUT), then runs io() once; io() says whether the
+// transfer is done, should be tried again after the next wait, or has failed. The wait is retried
+// after EINTR and ends at the deadline (milliseconds on tlUserHidNowMs). An error or hang-up on the
+// node marks it gone.
+template <typename Io>
+bool pollUntil(int fd, short events, long long deadline, std::atomic<bool>& gone, Io io) {
+    for (;;) {
+        const long long left = deadline - tlUserHidNowMs();
+        if (left < 0)
+            return false;
+        pollfd p{fd, events, 0};
+        const int r = ::poll(&p, 1, static_cast<int>(left));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            return false;
+        if (p.revents & (POLLERR | POLLHUP | POLLNVAL)) {
+            gone = true;
+            return false;
+        }
+        const IoStep step = io();
+        if (step != IoStep::Retry)
+            return step == IoStep::Done;
+    }
+}
+
 } // namespace
 
 bool tlParseHidId(const std::string& uevent, uint16_t& bus, uint16_t& vendorId, uint16_t& productId) {
@@ -183,57 +211,31 @@ bool TLHidrawDevice::readReport(uint8_t* buf, size_t len, int timeoutMs) {
         ++dst;
         --room;
     }
-    for (;;) {
-        const long long left = deadline - tlUserHidNowMs();
-        if (left < 0)
-            return false;
-        pollfd p{m_fd, POLLIN, 0};
-        const int r = ::poll(&p, 1, static_cast<int>(left));
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0)
-            return false;
-        if (p.revents & (POLLERR | POLLHUP | POLLNVAL)) {
-            m_gone = true;
-            return false;
-        }
+    return pollUntil(m_fd, POLLIN, deadline, m_gone, [&] {
         const ssize_t n = ::read(m_fd, dst, room);
         if (n > 0)
-            return true;
+            return IoStep::Done;
         if (n < 0 && (errno == EAGAIN || errno == EINTR))
-            continue;
+            return IoStep::Retry;
         m_gone = true;
-        return false;
-    }
+        return IoStep::Failed;
+    });
 }
 
 bool TLHidrawDevice::writeReport(const uint8_t* buf, size_t len, int timeoutMs) {
     if (buf == nullptr || len == 0 || m_gone)
         return false;
     const long long deadline = tlUserHidNowMs() + std::max(timeoutMs, 0);
-    for (;;) {
-        const long long left = deadline - tlUserHidNowMs();
-        if (left < 0)
-            return false;
-        pollfd p{m_fd, POLLOUT, 0};
-        const int r = ::poll(&p, 1, static_cast<int>(left));
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0)
-            return false;
-        if (p.revents & (POLLERR | POLLHUP | POLLNVAL)) {
-            m_gone = true;
-            return false;
-        }
+    return pollUntil(m_fd, POLLOUT, deadline, m_gone, [&] {
         const ssize_t n = ::write(m_fd, buf, len);
         if (n == static_cast<ssize_t>(len))
-            return true;
+            return IoStep::Done;
         if (n < 0 && (errno == EAGAIN || errno == EINTR))
-            continue;
+            return IoStep::Retry;
         if (n < 0 && errno == ENODEV)
             m_gone = true;
-        return false;
-    }
+        return IoStep::Failed;
+    });
 }
 
 bool TLHidrawDevice::indexedString(int index, std::vector<uint8_t>& out) {
