@@ -1,18 +1,15 @@
 #include "platform/linux/TLXTestPointer.h"
 
+#include "platform/linux/TLX11Display.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <cmath>
 
 std::unique_ptr<TLXTestPointer> TLXTestPointer::open(const std::string& displayName) {
-    Display* display = XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str());
+    Display* display = tlOpenXTestDisplay(displayName);
     if (!display)
         return nullptr;
-    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
-    if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor)) {
-        XCloseDisplay(display);
-        return nullptr;
-    }
     return std::unique_ptr<TLXTestPointer>(new TLXTestPointer(display));
 }
 

@@ -1,12 +1,13 @@
 #include "platform/linux/TLXTestProbe.h"
 
+#include "platform/linux/TLX11Display.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <chrono>
 #include <poll.h>
 
-TLXTestProbe::TLXTestProbe(const std::string& displayName)
-    : m_display(XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str())) {}
+TLXTestProbe::TLXTestProbe(const std::string& displayName) : m_display(tlOpenX11Display(displayName)) {}
 
 TLXTestProbe::~TLXTestProbe() {
     if (!m_display)
