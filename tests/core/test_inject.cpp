@@ -11,6 +11,7 @@
 #include "platform/TLVirtualInput.h"
 #include "platform/linux/TLLogindSessions.h"
 #include "platform/linux/TLUinputDevices.h"
+#include "tests/support/TLTestEvents.h"
 
 #include <gtest/gtest.h>
 #include <linux/input.h>
@@ -147,16 +148,6 @@ struct Rig {
         trace->clear();
     }
 };
-
-TLEventPtr mouseAction(int32_t action, bool pressed, int32_t x = 0, int32_t y = 0) {
-    TLPenEventData d;
-    d.isMouseAction = true;
-    d.mouseAction = action;
-    d.pressed = pressed ? 1 : 0;
-    d.x = x;
-    d.y = y;
-    return std::make_shared<TLPenEvent>(d);
-}
 
 } // namespace
 

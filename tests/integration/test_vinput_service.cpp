@@ -5,6 +5,7 @@
 #include "platform/TLVirtualInput.h"
 #include "platform/linux/TLLinuxHidService.h"
 #include "platform/linux/TLXTestProbe.h"
+#include "tests/support/TLTestEvents.h"
 #include "tests/support/TLXvfb.h"
 
 #include <QFile>
@@ -79,16 +80,6 @@ QStringList recordLines(const QString& path) {
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return QString::fromLatin1(f.readAll()).split('\n', Qt::SkipEmptyParts);
-}
-
-TLEventPtr mouseAction(int32_t action, bool pressed, int32_t x = 0, int32_t y = 0) {
-    TLPenEventData d;
-    d.isMouseAction = true;
-    d.mouseAction = action;
-    d.pressed = pressed ? 1 : 0;
-    d.x = x;
-    d.y = y;
-    return std::make_shared<TLPenEvent>(d);
 }
 
 QString hex(const tlvi::Report& r) {
