@@ -1,19 +1,10 @@
 // Model file reader: any input either fails or gives a record within the documented ranges, and the
 // writer's document of that record reads back with the same structure.
 #include "config/TLConfigFiles.h"
+#include "fuzz/TLFuzzCheck.h"
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-
-#define check(condition)                                                                                     \
-    do {                                                                                                     \
-        if (!(condition)) {                                                                                  \
-            std::fprintf(stderr, "failed: %s (line %d)\n", #condition, __LINE__);                            \
-            std::abort();                                                                                    \
-        }                                                                                                    \
-    } while (false)
 
 namespace {
 
@@ -28,12 +19,13 @@ bool inRange(double factor) {
 
 void checkRecord(const TLDeviceConfig& c) {
     for (const TLDialSetting& dial : c.tablet.dials)
-        check(dial.index == 0 || (dial.index > 0 && dial.index < dial.pairs.size()));
-    check(inRange(c.mapping.kx) && inRange(c.mapping.ky) && inRange(c.mapping.kcx) && inRange(c.mapping.kcy));
-    check(std::isfinite(c.pen.curve.start.x()) && std::isfinite(c.pen.curve.control.x()) &&
-          std::isfinite(c.pen.curve.control.y()) && std::isfinite(c.pen.curve.end.y()));
-    check(c.pen.deviceMode == 0 || c.pen.deviceMode == 1 || c.pen.deviceMode == 3);
-    check(c.tablet.enableFlags <= 15);
+        TL_FUZZ_CHECK(dial.index == 0 || (dial.index > 0 && dial.index < dial.pairs.size()));
+    TL_FUZZ_CHECK(inRange(c.mapping.kx) && inRange(c.mapping.ky) && inRange(c.mapping.kcx) &&
+                  inRange(c.mapping.kcy));
+    TL_FUZZ_CHECK(std::isfinite(c.pen.curve.start.x()) && std::isfinite(c.pen.curve.control.x()) &&
+                  std::isfinite(c.pen.curve.control.y()) && std::isfinite(c.pen.curve.end.y()));
+    TL_FUZZ_CHECK(c.pen.deviceMode == 0 || c.pen.deviceMode == 1 || c.pen.deviceMode == 3);
+    TL_FUZZ_CHECK(c.tablet.enableFlags <= 15);
 }
 
 } // namespace
@@ -46,31 +38,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkRecord(config);
 
     TLDeviceConfig again;
-    check(TLConfigFiles::parseModel(TLConfigFiles::modelDocument(config), again));
+    TL_FUZZ_CHECK(TLConfigFiles::parseModel(TLConfigFiles::modelDocument(config), again));
     checkRecord(again);
-    check(again.tablet.hardKeys.keys() == config.tablet.hardKeys.keys());
-    check(again.tablet.softKeys.keys() == config.tablet.softKeys.keys());
-    check(again.tablet.touches.keys() == config.tablet.touches.keys());
-    check(again.tablet.dials.keys() == config.tablet.dials.keys());
+    TL_FUZZ_CHECK(again.tablet.hardKeys.keys() == config.tablet.hardKeys.keys());
+    TL_FUZZ_CHECK(again.tablet.softKeys.keys() == config.tablet.softKeys.keys());
+    TL_FUZZ_CHECK(again.tablet.touches.keys() == config.tablet.touches.keys());
+    TL_FUZZ_CHECK(again.tablet.dials.keys() == config.tablet.dials.keys());
     for (const QMap<quint16, TLAction>* map :
          {&config.tablet.hardKeys, &config.tablet.softKeys, &config.tablet.touches})
         for (auto it = map->cbegin(); it != map->cend(); ++it)
-            check(sameKind(it.value(), again.tablet.hardKeys.value(it.key())) ||
-                  sameKind(it.value(), again.tablet.softKeys.value(it.key())) ||
-                  sameKind(it.value(), again.tablet.touches.value(it.key())));
+            TL_FUZZ_CHECK(sameKind(it.value(), again.tablet.hardKeys.value(it.key())) ||
+                          sameKind(it.value(), again.tablet.softKeys.value(it.key())) ||
+                          sameKind(it.value(), again.tablet.touches.value(it.key())));
     for (auto it = config.tablet.dials.cbegin(); it != config.tablet.dials.cend(); ++it) {
-        check(again.tablet.dials.value(it.key()).index == it.value().index);
-        check(again.tablet.dials.value(it.key()).pairs.size() == it.value().pairs.size());
+        TL_FUZZ_CHECK(again.tablet.dials.value(it.key()).index == it.value().index);
+        TL_FUZZ_CHECK(again.tablet.dials.value(it.key()).pairs.size() == it.value().pairs.size());
     }
-    check(again.tablet.enableFlags == config.tablet.enableFlags);
-    check(again.vendorId == config.vendorId && again.productId == config.productId);
+    TL_FUZZ_CHECK(again.tablet.enableFlags == config.tablet.enableFlags);
+    TL_FUZZ_CHECK(again.vendorId == config.vendorId && again.productId == config.productId);
     // A record that never had a work mode is stored as plain pen mode.
     const quint32 storedMode = (config.pen.deviceMode & TLDeviceModeInk) ? 3u : 1u;
-    check(again.pen.deviceMode == storedMode && again.pen.step == config.pen.step &&
-          again.pen.relative == config.pen.relative);
+    TL_FUZZ_CHECK(again.pen.deviceMode == storedMode && again.pen.step == config.pen.step &&
+                  again.pen.relative == config.pen.relative);
     const TLMappingConfig& m = config.mapping;
     const TLMappingConfig& n = again.mapping;
-    check(n.screenIndex == m.screenIndex && n.screenRect == m.screenRect && n.workRect == m.workRect &&
-          n.rotation == m.rotation && n.monitorIdentity == m.monitorIdentity);
+    TL_FUZZ_CHECK(n.screenIndex == m.screenIndex && n.screenRect == m.screenRect &&
+                  n.workRect == m.workRect && n.rotation == m.rotation &&
+                  n.monitorIdentity == m.monitorIdentity);
     return 0;
 }
