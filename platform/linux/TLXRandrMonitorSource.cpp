@@ -1,6 +1,7 @@
 #include "platform/linux/TLXRandrMonitorSource.h"
 
 #include "platform/TLEdid.h"
+#include "platform/linux/TLX11Display.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -139,7 +140,7 @@ TLXRandrMonitorSource::TLXRandrMonitorSource(std::string displayName)
 
 std::vector<TLSystemMonitor> TLXRandrMonitorSource::systemMonitors() {
     std::vector<TLSystemMonitor> monitors;
-    Display* dpy = XOpenDisplay(m_displayName.empty() ? nullptr : m_displayName.c_str());
+    Display* dpy = tlOpenX11Display(m_displayName);
     if (!dpy)
         return monitors;
     {

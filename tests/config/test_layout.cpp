@@ -10,7 +10,7 @@ QByteArray wrap(const char* tabletAttrs, const char* children) {
            "</Tablet></Layout>";
 }
 
-const char* const kTablet = R"(model="M1" vid="0x3a7c" pid="0x0005" workrect="10,20,300,200")";
+const char* const kTablet = R"(model="M1" vid="0x1d5f" pid="0x0005" workrect="10,20,300,200")";
 
 struct SkipCase {
     const char* name;
@@ -84,7 +84,7 @@ TEST(Layout, ReadsEveryFieldOfEveryComponentKind) {
         <Dial id="2" r="33" rect="10,11,66,66"/>
         <Touch id="1" event="3" rect="1,2,3,4"/>)")));
     EXPECT_EQ(layout.model, "M1");
-    EXPECT_EQ(layout.vendorId, 0x3a7c);
+    EXPECT_EQ(layout.vendorId, 0x1d5f);
     EXPECT_EQ(layout.productId, 5);
     EXPECT_EQ(layout.workRect, QRect(10, 20, 300, 200));
 
@@ -118,9 +118,9 @@ TEST(Layout, ReadsEveryFieldOfEveryComponentKind) {
 TEST(Layout, HexIdsWithOrWithoutPrefixAndLaterDuplicatesReplace) {
     TLDesignLayout layout;
     ASSERT_TRUE(
-        layout.loadData(wrap(R"(model="X" vid="3A7C" pid="0X1004" workrect="0,0,1,1")",
+        layout.loadData(wrap(R"(model="X" vid="1D5F" pid="0X1004" workrect="0,0,1,1")",
                              R"(<Dial id="1" r="3" rect="0,0,6,6"/><Dial id="1" r="9" rect="0,0,18,18"/>)")));
-    EXPECT_EQ(layout.vendorId, 0x3a7c);
+    EXPECT_EQ(layout.vendorId, 0x1d5f);
     EXPECT_EQ(layout.productId, 0x1004);
     ASSERT_TRUE(layout.dial(1));
     EXPECT_EQ(layout.dial(1)->radius, 9);

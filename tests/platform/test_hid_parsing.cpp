@@ -104,9 +104,9 @@ TEST(ReportDescriptor, RejectsBrokenDescriptors) {
 }
 
 TEST(HidPath, BuildsAndMapsBack) {
-    EXPECT_EQ(tlHidInterfacePath(0x3a7c, 0xb, 2, "hidraw3"), "\\\\?\\HID#VID_3A7C&PID_000B&MI_02#hidraw3");
-    EXPECT_EQ(tlHidInterfacePath(0x3a7c, 0xfffe, -1, "x"), "\\\\?\\HID#VID_3A7C&PID_FFFE#x");
-    EXPECT_EQ(tlHidNodeFromPath("\\\\?\\HID#VID_3A7C&PID_000B&MI_02#hidraw3"), "hidraw3");
+    EXPECT_EQ(tlHidInterfacePath(0x1d5f, 0xb, 2, "hidraw3"), "\\\\?\\HID#VID_1D5F&PID_000B&MI_02#hidraw3");
+    EXPECT_EQ(tlHidInterfacePath(0x1d5f, 0xfffe, -1, "x"), "\\\\?\\HID#VID_1D5F&PID_FFFE#x");
+    EXPECT_EQ(tlHidNodeFromPath("\\\\?\\HID#VID_1D5F&PID_000B&MI_02#hidraw3"), "hidraw3");
     for (const char* bad : {"hidraw3", "\\\\?\\HID#VID_1#", "a#..", "a#.", "a#../x", "a#b/c"})
         EXPECT_EQ(tlHidNodeFromPath(bad), "") << bad;
     EXPECT_TRUE(tlIsHidrawNode("hidraw12"));
@@ -116,7 +116,7 @@ TEST(HidPath, BuildsAndMapsBack) {
 
 TEST(UserHidProtocol, RoundTrips) {
     TLUserHidDescription d;
-    d.vendorId = 0x3A7C;
+    d.vendorId = 0x1D5F;
     d.productId = 0x1004;
     d.interfaceNumber = 2;
     d.usagePage = 0xFF00;
@@ -127,7 +127,7 @@ TEST(UserHidProtocol, RoundTrips) {
     Bytes p = tlUserHidEncodeDescription(d);
     ASSERT_TRUE(tlUserHidDecode(p.data(), p.size(), m));
     EXPECT_EQ(m.type, TLUserHidMessageType::Description);
-    EXPECT_EQ(m.description.vendorId, 0x3A7C);
+    EXPECT_EQ(m.description.vendorId, 0x1D5F);
     EXPECT_EQ(m.description.productId, 0x1004);
     EXPECT_EQ(m.description.interfaceNumber, 2);
     EXPECT_EQ(m.description.usagePage, 0xFF00);
@@ -223,22 +223,22 @@ TEST(UserHidProtocol, RejectsBadMessages) {
 
 TEST(UserHidProtocol, SocketNamesCarryTheIds) {
     TLUserHidDescription d;
-    d.vendorId = 0x3A7C;
+    d.vendorId = 0x1D5F;
     d.productId = 0x000B;
     d.interfaceNumber = 2;
     const std::string name = tlUserHidSocketName(d, "emu-42");
-    EXPECT_EQ(name, "hid-3A7C-000B-02-emu-42");
-    EXPECT_EQ(tlUserHidInterfacePath(name), "\\\\?\\HID#VID_3A7C&PID_000B&MI_02#hid-3A7C-000B-02-emu-42");
+    EXPECT_EQ(name, "hid-1D5F-000B-02-emu-42");
+    EXPECT_EQ(tlUserHidInterfacePath(name), "\\\\?\\HID#VID_1D5F&PID_000B&MI_02#hid-1D5F-000B-02-emu-42");
     d.interfaceNumber = -1;
     d.productId = 0xFFFE;
     EXPECT_EQ(tlUserHidInterfacePath(tlUserHidSocketName(d, "vinput")),
-              "\\\\?\\HID#VID_3A7C&PID_FFFE#hid-3A7C-FFFE-NA-vinput");
+              "\\\\?\\HID#VID_1D5F&PID_FFFE#hid-1D5F-FFFE-NA-vinput");
     for (const char* tag : {"", "a/b", "a b", "..x#", "0123456789012345678901234567890123456789x"})
         EXPECT_EQ(tlUserHidSocketName(d, tag), "") << tag;
     uint16_t v, p;
     int i;
-    for (const char* bad : {"hid-3a7c-000B-02-x", "hid-3A7C-000B-FF-x", "hid-3A7C-000B-02-",
-                            "hid-3A7C-000B-02x-y", ".hid-3A7C-000B-02-x", "hid-3A7C-000B-02-a/b", "hidraw0"})
+    for (const char* bad : {"hid-1d5f-000B-02-x", "hid-1D5F-000B-FF-x", "hid-1D5F-000B-02-",
+                            "hid-1D5F-000B-02x-y", ".hid-1D5F-000B-02-x", "hid-1D5F-000B-02-a/b", "hidraw0"})
         EXPECT_FALSE(tlUserHidParseSocketName(bad, v, p, i)) << bad;
 }
 
@@ -287,11 +287,11 @@ public:
 
 TEST(Hidraw, DescribesNodesFromSysfs) {
     FakeSysfs fs;
-    fs.addNode("hidraw10", "0003:00003A7C:00001004", kVendorDescriptor, 2);
-    fs.addNode("hidraw0", "0003:00003A7C:00000001", kVendorDescriptor, 2);
+    fs.addNode("hidraw10", "0003:00001D5F:00001004", kVendorDescriptor, 2);
+    fs.addNode("hidraw0", "0003:00001D5F:00000001", kVendorDescriptor, 2);
     fs.addNode("hidraw1", "0005:0000046D:0000B00D", kMouseDescriptor, -1);
-    fs.addNode("hidraw2", "0003:00003A7C:00000002", Bytes{0x05, 0x01}, 1); // descriptor unusable
-    fs.addNode("hidraw3", "0003:3A7C", kVendorDescriptor, 1);              // HID_ID unusable
+    fs.addNode("hidraw2", "0003:00001D5F:00000002", Bytes{0x05, 0x01}, 1); // descriptor unusable
+    fs.addNode("hidraw3", "0003:1D5F", kVendorDescriptor, 1);              // HID_ID unusable
 
     TLHidServiceOptions o;
     o.includeUserDevices = false;
@@ -299,13 +299,13 @@ TEST(Hidraw, DescribesNodesFromSysfs) {
     o.devRoot = fs.dev;
     const std::vector<TLHidDeviceInfo> list = tlCreateHidService(o)->enumerate();
     ASSERT_EQ(list.size(), 3u);
-    EXPECT_EQ(list[0].path, "\\\\?\\HID#VID_3A7C&PID_0001&MI_02#hidraw0");
+    EXPECT_EQ(list[0].path, "\\\\?\\HID#VID_1D5F&PID_0001&MI_02#hidraw0");
     EXPECT_EQ(list[0].usagePage, 0xFF00);
     EXPECT_EQ(list[0].inputReportLength, 13);
     EXPECT_EQ(list[0].outputReportLength, 65);
     EXPECT_EQ(list[1].path, "\\\\?\\HID#VID_046D&PID_B00D#hidraw1");
     EXPECT_EQ(list[1].interfaceNumber, -1);
-    EXPECT_EQ(list[2].path, "\\\\?\\HID#VID_3A7C&PID_1004&MI_02#hidraw10");
+    EXPECT_EQ(list[2].path, "\\\\?\\HID#VID_1D5F&PID_1004&MI_02#hidraw10");
 
     TLHidrawNode n;
     ASSERT_TRUE(tlDescribeHidraw(fs.root, fs.dev, "hidraw0", n));
@@ -316,11 +316,11 @@ TEST(Hidraw, DescribesNodesFromSysfs) {
 
 TEST(Hidraw, ParsesHidId) {
     uint16_t b, v, p;
-    EXPECT_TRUE(tlParseHidId("A=1\nHID_ID=0003:00003A7C:0000000B\n", b, v, p));
+    EXPECT_TRUE(tlParseHidId("A=1\nHID_ID=0003:00001D5F:0000000B\n", b, v, p));
     EXPECT_EQ(b, 3);
-    EXPECT_EQ(v, 0x3A7C);
+    EXPECT_EQ(v, 0x1D5F);
     EXPECT_EQ(p, 0x000B);
-    for (const char* bad : {"", "HID_ID=0003:00003A7C", "HID_ID=0003:00013A7C:0001", "HID_ID=0003:zz:0001",
+    for (const char* bad : {"", "HID_ID=0003:00001D5F", "HID_ID=0003:00011D5F:0001", "HID_ID=0003:zz:0001",
                             "HID_ID=0003::0001", "HID_ID=0003:-1:1"})
         EXPECT_FALSE(tlParseHidId(bad, b, v, p)) << bad;
 }
@@ -329,7 +329,7 @@ TEST(Hidraw, ParsesHidId) {
 // and output reports come out of it unchanged.
 TEST(Hidraw, ReadsAndWritesTheNode) {
     FakeSysfs fs;
-    fs.addNode("hidraw0", "0003:00003A7C:00000001", kVendorDescriptor, 2);
+    fs.addNode("hidraw0", "0003:00001D5F:00000001", kVendorDescriptor, 2);
     fs.addNode("hidraw1", "0005:0000046D:0000B00D", kMouseDescriptor, -1);
     ASSERT_EQ(::mkfifo((fs.dev + "/hidraw0").c_str(), 0600), 0);
     ASSERT_EQ(::mkfifo((fs.dev + "/hidraw1").c_str(), 0600), 0);
@@ -338,11 +338,11 @@ TEST(Hidraw, ReadsAndWritesTheNode) {
     o.sysfsRoot = fs.root;
     o.devRoot = fs.dev;
     auto service = tlCreateHidService(o);
-    auto tablet = service->open("\\\\?\\HID#VID_3A7C&PID_0001&MI_02#hidraw0");
+    auto tablet = service->open("\\\\?\\HID#VID_1D5F&PID_0001&MI_02#hidraw0");
     auto mouse = service->open("\\\\?\\HID#VID_046D&PID_B00D#hidraw1");
     ASSERT_TRUE(tablet && mouse);
     EXPECT_EQ(tablet->info().outputReportLength, 65);
-    EXPECT_FALSE(service->open("\\\\?\\HID#VID_3A7C&PID_0001&MI_02#hidraw9"));
+    EXPECT_FALSE(service->open("\\\\?\\HID#VID_1D5F&PID_0001&MI_02#hidraw9"));
 
     uint8_t buf[13] = {};
     EXPECT_FALSE(tablet->readReport(buf, sizeof buf, 10)); // nothing there: times out

@@ -22,7 +22,8 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-const uint16_t kVendor = TL_FAMILY_VENDOR_ID;
+// The user-space device layer serves any vendor; a vendor other than the family's keeps that honest.
+const uint16_t kVendor = 0x1D5F;
 
 TLUserHidDescription tabletDescription() {
     TLUserHidDescription d;
@@ -82,7 +83,7 @@ TEST_F(UserHid, EnumeratedAndOpenedLikeHardware) {
     ASSERT_TRUE(device.start(path, "dev1", tabletDescription()));
     const std::vector<TLHidDeviceInfo> list = service->enumerate();
     ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(list[0].path, "\\\\?\\HID#VID_3A7C&PID_0001&MI_02#hid-3A7C-0001-02-dev1");
+    EXPECT_EQ(list[0].path, "\\\\?\\HID#VID_1D5F&PID_0001&MI_02#hid-1D5F-0001-02-dev1");
     EXPECT_EQ(list[0].path, device.interfacePath());
     EXPECT_EQ(list[0].vendorId, kVendor);
     EXPECT_EQ(list[0].interfaceNumber, 2);
@@ -197,11 +198,11 @@ int listenAt(const std::string& path, bool listening) {
 // Sockets that do not behave like devices are left out of the enumeration; a stale one is removed.
 TEST_F(UserHid, MisbehavingSocketsAreNotListed) {
     ASSERT_TRUE(device.start(path, "good", tabletDescription()));
-    const std::string stale = path + "/hid-3A7C-0001-02-stale";
+    const std::string stale = path + "/hid-1D5F-0001-02-stale";
     ::close(listenAt(stale, false));
-    const int silent = listenAt(path + "/hid-3A7C-0001-02-silent", true); // never accepts
-    const int liar = listenAt(path + "/hid-3A7C-0001-02-liar", true);     // ids differ from its name
-    const int junk = listenAt(path + "/hid-3A7C-0001-02-junk", true);     // nonsense description
+    const int silent = listenAt(path + "/hid-1D5F-0001-02-silent", true); // never accepts
+    const int liar = listenAt(path + "/hid-1D5F-0001-02-liar", true);     // ids differ from its name
+    const int junk = listenAt(path + "/hid-1D5F-0001-02-junk", true);     // nonsense description
     std::atomic<bool> done{false};
     std::thread server([&] {
         TLUserHidDescription other = tabletDescription();
@@ -220,7 +221,7 @@ TEST_F(UserHid, MisbehavingSocketsAreNotListed) {
             }
         }
     });
-    ::mkdir((path + "/hid-3A7C-0001-02-adir").c_str(), 0700);
+    ::mkdir((path + "/hid-1D5F-0001-02-adir").c_str(), 0700);
     FILE* f = std::fopen((path + "/not-a-device").c_str(), "w");
     std::fclose(f);
 
