@@ -5,6 +5,7 @@
 #include "TLConfigTestData.h"
 
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -147,6 +148,90 @@ TEST_F(ConfigFiles, SavedFilesReadBackEveryStoredField) {
     ASSERT_TRUE(TLConfigFiles::writeCommonSettings(TLCommonSettings{true, true, false, false, true, 0}));
     ASSERT_TRUE(TLConfigFiles::readCommonSettings(common));
     EXPECT_TRUE(common == (TLCommonSettings{true, true, false, false, true, 0}));
+}
+
+// The stored texts themselves, not only what reads back: other copies of the program and files
+// already on disk depend on them (hexadecimal widths and case, decimals, separators, token order).
+TEST_F(ConfigFiles, WrittenValuesUseTheFileEncodings) {
+    TLDeviceConfig c = filledDeviceConfig();
+    QDomDocument model;
+    ASSERT_TRUE(model.setContent(TLConfigFiles::modelDocument(c)));
+    TLAppPreset preset;
+    preset.kind = 17;
+    preset.name = QStringLiteral("n");
+    preset.config = c;
+    QDomDocument presetDoc;
+    ASSERT_TRUE(presetDoc.setContent(TLConfigFiles::presetDocument(preset)));
+    c.tablet.enableFlags = TLEnableTouch | TLEnableDials | TLEnableSoftKeys | TLEnableHardKeys;
+    c.pen.deviceMode = TLDeviceModePen;
+    QDomDocument allFlags;
+    ASSERT_TRUE(allFlags.setContent(TLConfigFiles::modelDocument(c)));
+    c.tablet.enableFlags = 0;
+    QDomDocument noFlags;
+    ASSERT_TRUE(noFlags.setContent(TLConfigFiles::modelDocument(c)));
+
+    struct Case {
+        const QDomDocument& doc;
+        const char* tag;
+        int nth; // in document order
+        const char* attribute;
+        const char* value;
+    };
+    const Case cases[] = {
+        {model, "Tablet", 0, "vid", "0x0a1b"},
+        {model, "Tablet", 0, "pid", "0xfedc"},
+        {model, "Tablet", 0, "enable", "pkey,dial,touch"},
+        {allFlags, "Tablet", 0, "enable", "pkey,vkey,dial,touch"},
+        {noFlags, "Tablet", 0, "enable", ""},
+        {model, "Curve", 0, "param", "0.125,0.375,0.750,0.875"},
+        {model, "WorkMode", 0, "device", "pen|ink"},
+        {allFlags, "WorkMode", 0, "device", "pen"},
+        {model, "WorkMode", 0, "relative", "true"},
+        {model, "WorkMode", 0, "step", "-7"},
+        {model, "Key", 0, "virtual", "false"},
+        {model, "Key", 3, "virtual", "true"},
+        {model, "Key", 4, "id", "65535"},
+        {model, "Dial", 0, "index", "1"},
+        {model, "Touch", 0, "id", "1"},
+        {model, "Touch", 0, "event", "3"},
+        {model, "Touch", 1, "id", "1"},
+        {model, "Touch", 1, "event", "5"},
+        {model, "Action", 1, "type", "mouse"},
+        {model, "Action", 3, "type", "none"},
+        {model, "Screen", 0, "id", "2"},
+        {model, "Screen", 0, "rect", "-1920,40,1600,900"},
+        {model, "Screen", 0, "identify", "02-41-42-43-31-32-46-65-78-56-34-ff"},
+        {model, "Screen", 0, "kx", "0.50000"},
+        {model, "Screen", 0, "ky", "0.75000"},
+        {model, "Screen", 0, "kcx", "1.12500"},
+        {model, "Screen", 0, "kcy", "0.03125"},
+        {model, "Work", 0, "rect", "5,10,90,80"},
+        {model, "Work", 0, "rotation", "3"},
+        {presetDoc, "Base", 0, "type", "17"},
+        {presetDoc, "Base", 0, "platform", "Windows"},
+    };
+    for (const Case& c : cases) {
+        const QDomElement e = c.doc.elementsByTagName(c.tag).item(c.nth).toElement();
+        ASSERT_FALSE(e.isNull()) << c.tag << " #" << c.nth;
+        EXPECT_TRUE(e.hasAttribute(c.attribute)) << c.tag << " #" << c.nth << " " << c.attribute;
+        EXPECT_EQ(e.attribute(c.attribute), QString::fromUtf8(c.value))
+            << c.tag << " #" << c.nth << " " << c.attribute;
+    }
+    EXPECT_EQ(model.elementsByTagName("Action").item(1).toElement().text(), "8"); // the decimal code
+    EXPECT_FALSE(presetDoc.elementsByTagName("Dial").count() + presetDoc.elementsByTagName("Touch").count() +
+                 presetDoc.elementsByTagName("Curve").count());
+
+    TLCommonSettings common;
+    common.showComponentLayout = false;
+    common.language = TLLanguageKorean;
+    EXPECT_EQ(TLConfigFiles::commonSettingsDocument(common),
+              QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Configure>\n"
+                         "    <ShowHotkeyMessage>true</ShowHotkeyMessage>\n"
+                         "    <ShowComponentLayout>false</ShowComponentLayout>\n"
+                         "    <DisablePenTilt>false</DisablePenTilt>\n"
+                         "    <DisablePenPressure>false</DisablePenPressure>\n"
+                         "    <UseSysScreenOrientation>true</UseSysScreenOrientation>\n"
+                         "    <Language>7</Language>\n</Configure>\n"));
 }
 
 TEST_F(ConfigFiles, MissingOrMalformedFilesLeaveTheRecordUnchanged) {
