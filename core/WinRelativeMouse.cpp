@@ -9,13 +9,22 @@ uint16_t toCoordinate(int32_t v) {
     return static_cast<uint16_t>(v < 0 ? 0 : (v > tlvi::MaxCoordinate ? tlvi::MaxCoordinate : v));
 }
 
+bool isVirtualInputDevice(const TLHidDeviceInfo& info) {
+    return info.vendorId == TL_FAMILY_VENDOR_ID && info.productId == tlvi::ProductId &&
+           info.usagePage == tlvi::UsagePage;
+}
+
 } // namespace
 
 std::string tlFindVirtualInputDevice(ITLHidService& service) {
-    for (const TLHidDeviceInfo& info : service.enumerate()) {
-        if (info.vendorId == TL_FAMILY_VENDOR_ID && info.productId == tlvi::ProductId &&
-            info.usagePage == tlvi::UsagePage)
-            return info.path;
+    // The ids count as read from the opened device: an interface that cannot be opened is passed
+    // over, so that a later one can still be used.
+    for (const TLHidDeviceInfo& listed : service.enumerate()) {
+        if (!isVirtualInputDevice(listed))
+            continue;
+        const std::unique_ptr<ITLHidDevice> device = service.open(listed.path);
+        if (device && isVirtualInputDevice(device->info()))
+            return listed.path;
     }
     return {};
 }

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-// Path of the virtual input device (family vendor id, product id 0xFFFE, usage page 0xFF00), or
-// an empty string when none is present.
+// Path of the first virtual input device (family vendor id, product id 0xFFFE, usage page 0xFF00)
+// that can be opened, or an empty string when there is none.
 std::string tlFindVirtualInputDevice(ITLHidService& service);
 
 // Mouse-action sink: mouse buttons and wheel steps as reports to the virtual input device.

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <linux/input.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,8 @@ public:
         : m_trace(std::move(trace)), m_devices(std::move(devices)) {}
     std::vector<TLHidDeviceInfo> enumerate() override { return m_devices; }
     std::unique_ptr<ITLHidDevice> open(const std::string& path) override {
+        if (std::find(unopenable.begin(), unopenable.end(), path) != unopenable.end())
+            return nullptr;
         for (const auto& d : m_devices) {
             if (d.path == path) {
                 m_trace->push_back("open " + path);
@@ -53,6 +56,9 @@ public:
         }
         return nullptr;
     }
+
+    // Listed, but every open fails (no access, gone meanwhile).
+    std::vector<std::string> unopenable;
 
 private:
     class Device : public ITLHidDevice {
@@ -252,6 +258,11 @@ TEST(RelativeMouseSink, FindsTheDeviceByVendorProductAndUsagePage) {
     EXPECT_TRUE(rig.invoker->sendEvent(mouseAction(1, true)));
     RecordingHid hid(rig.trace, {hidInfo("second", v, 0xFFFE, 0xFF00), VirtualDevice});
     EXPECT_EQ(tlFindVirtualInputDevice(hid), "second");
+    // A match that cannot be opened is passed over.
+    hid.unopenable = {"second"};
+    EXPECT_EQ(tlFindVirtualInputDevice(hid), "vinput");
+    hid.unopenable = {"second", "vinput"};
+    EXPECT_EQ(tlFindVirtualInputDevice(hid), "");
 }
 
 TEST(RelativeMouseSink, WithoutTheDeviceWritesFailButKeysStillWork) {
