@@ -66,7 +66,12 @@ void TLUsbListener::run(ITLDeviceWatcher* watcher) {
     std::vector<TLDeviceChange> changes;
     while (!m_stop) {
         changes.clear();
-        watcher->waitForChanges(changes);
+        if (!watcher->waitForChanges(changes) && changes.empty()) {
+            // Nothing can be watched: stay silent until stopped instead of asking again at once.
+            std::unique_lock<std::mutex> lock(m_stopMutex);
+            m_stopWake.wait(lock, [this] { return m_stop.load(); });
+            return;
+        }
         for (const TLDeviceChange& change : changes) {
             if (m_stop)
                 return;

@@ -46,6 +46,27 @@ private:
     std::shared_ptr<Shared> m_s;
 };
 
+// Watcher that has nothing it can watch: every call returns false at once. Counts the calls.
+class BlindWatcher : public ITLDeviceWatcher {
+public:
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable called;
+        int calls = 0;
+    };
+    explicit BlindWatcher(std::shared_ptr<Shared> s) : m_s(std::move(s)) {}
+    bool waitForChanges(std::vector<TLDeviceChange>&) override {
+        std::lock_guard<std::mutex> lock(m_s->mutex);
+        ++m_s->calls;
+        m_s->called.notify_all();
+        return false;
+    }
+    void wake() override {}
+
+private:
+    std::shared_ptr<Shared> m_s;
+};
+
 FakeHidDevice tablet(uint16_t vendor, const std::string& node) {
     FakeHidDevice d;
     d.info.path = tlHidInterfacePath(vendor, 3, 2, node);
@@ -134,6 +155,21 @@ TEST(UsbListener, StopIsHarmlessWithoutStartAndRepeatable) {
         EXPECT_TRUE(listener.start(recorder.callback(), nullptr));
         EXPECT_TRUE(listener.start(recorder.callback(), nullptr));
         listener.stop();
+    }
+    {
+        // A watcher that can watch nothing is asked once; the listener then waits for stop instead
+        // of asking again in a tight loop.
+        auto blind = std::make_shared<BlindWatcher::Shared>();
+        TLUsbListener listener(std::make_shared<FakeHidService>(),
+                               [blind] { return std::make_unique<BlindWatcher>(blind); });
+        TLHotplugRecorder recorder(kWait);
+        EXPECT_TRUE(listener.start(recorder.callback(), nullptr));
+        {
+            std::unique_lock<std::mutex> lock(blind->mutex);
+            ASSERT_TRUE(blind->called.wait_for(lock, kWait, [&] { return blind->calls > 0; }));
+        }
+        listener.stop();
+        EXPECT_EQ(blind->calls, 1);
     }
     EXPECT_TRUE(tlIsFamilyTabletInterface(tlHidInterfacePath(kVendor, 0x1001, 2, "n")));
     EXPECT_FALSE(tlIsFamilyTabletInterface(tlHidInterfacePath(kVendor, 0x1001, -1, "n")));
