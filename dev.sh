@@ -43,14 +43,14 @@ configure_build() {
 run_ctest() {
     local dir=$1
     shift
-    ctest --test-dir "$dir" --output-on-failure -j "$JOBS" "$@"
+    ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$JOBS" "$@"
 }
 
 cmd=${1:-}
 case "$cmd" in
 build)
     install_packages
-    configure_build build
+    configure_build build -DTL_BUILD_TESTS=ON -DTL_BUILD_BENCH=ON
     ;;
 run)
     install_packages
@@ -62,16 +62,17 @@ test)
     # Sanitizer runs first; the plain run last, so the output ends with ctest's summary.
     if [ "${TL_SKIP_SANITIZERS:-0}" != 1 ]; then
         echo "== ASan/UBSan build"
-        configure_build build-asan -DTL_SANITIZE=address -DTL_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+        configure_build build-asan -DTL_SANITIZE=address -DTL_BUILD_TESTS=ON -DTL_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
         ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$ROOT/tests/lsan.supp \
             UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_ctest build-asan
         echo "== TSan build"
-        configure_build build-tsan -DTL_SANITIZE=thread -DTL_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+        configure_build build-tsan -DTL_SANITIZE=thread -DTL_BUILD_TESTS=ON -DTL_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
         TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$ROOT/tests/tsan.supp" \
             run_ctest build-tsan
     fi
     echo "== plain build"
-    configure_build build
+    # Options given explicitly: an earlier 'run' configures the same folder without tests.
+    configure_build build -DTL_BUILD_TESTS=ON -DTL_BUILD_BENCH=ON
     run_ctest build
     ;;
 fuzz)
