@@ -139,8 +139,18 @@ void TLEmulator::leave() {
     std::printf("left: %s\n", m_device.interfacePath().c_str());
 }
 
+bool TLEmulator::waitForModeCommand(int timeoutMs) {
+    std::unique_lock<std::mutex> lock(m_modeMutex);
+    return m_modeArrived.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                  [this] { return m_modeCommands.load() > 0; });
+}
+
 void TLEmulator::onOutput(const std::vector<uint8_t>& report) {
-    ++m_modeCommands;
+    {
+        std::lock_guard<std::mutex> lock(m_modeMutex);
+        ++m_modeCommands;
+    }
+    m_modeArrived.notify_all();
     std::lock_guard<std::mutex> lock(m_outMutex);
     const std::string line = hex(report);
     std::printf("mode command: %s\n", line.c_str());

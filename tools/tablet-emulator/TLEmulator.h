@@ -7,6 +7,7 @@
 #include "platform/linux/TLUserHidDevice.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
@@ -33,6 +34,8 @@ public:
     std::string interfacePath() const { return m_device.interfacePath(); }
     // Number of mode commands received so far.
     int modeCommands() const { return m_modeCommands.load(); }
+    // Waits up to timeoutMs for the first mode command; true once one has arrived.
+    bool waitForModeCommand(int timeoutMs);
 
     // Runs one command line; false (with a message on stderr) for an unknown or malformed command.
     // "quit" sets quitRequested().
@@ -65,6 +68,8 @@ private:
     std::mutex m_outMutex;
     FILE* m_record = nullptr;
     std::atomic<int> m_modeCommands{0};
+    std::mutex m_modeMutex;
+    std::condition_variable m_modeArrived;
     std::atomic<bool> m_quit{false};
     std::atomic<bool> m_interrupted{false};
     int m_buttonBits = 0; // 0x02 barrel button 1, 0x04 barrel button 2

@@ -175,8 +175,9 @@ int main(int argc, char** argv) {
     if (!scriptText.empty()) {
         player = std::thread([&] {
             if (!scriptNow) {
-                while (!g_stop && emulator.modeCommands() == 0)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                // Woken by the first mode command; the time-out only notices a stop signal.
+                while (!g_stop && !emulator.waitForModeCommand(200)) {
+                }
                 std::this_thread::sleep_for(std::chrono::milliseconds(scriptDelay));
             }
             if (!g_stop) {
