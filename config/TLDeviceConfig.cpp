@@ -43,7 +43,12 @@ qint32 tlNormalizeAppKind(qint64 value) {
     return value >= 1 && value <= 65534 ? static_cast<qint32>(value) : TLAppKindUnknown;
 }
 
+QString tlFamilyVendorHex() {
+    return QStringLiteral("%1")
+        .arg(static_cast<uint>(TL_FAMILY_VENDOR_ID) & 0xFFFFu, 4, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
 QString tlAllMonitorsIdentity() {
-    return QStringLiteral("ALL") +
-           QStringLiteral("%1").arg(TL_FAMILY_VENDOR_ID, 4, 16, QLatin1Char('0')).toUpper();
+    return QStringLiteral("ALL") + tlFamilyVendorHex();
 }

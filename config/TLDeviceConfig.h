@@ -162,6 +162,8 @@ double tlNormalizeCalibrationFactor(double value);
 // A preset kind outside 1..65534 becomes TLAppKindUnknown.
 qint32 tlNormalizeAppKind(qint64 value);
 
+// The family vendor id as four upper-case hexadecimal digits.
+QString tlFamilyVendorHex();
 // Identity stored for the screen-list entry that spans all monitors: "ALL" followed by the family
 // vendor id as four upper-case hexadecimal digits.
 QString tlAllMonitorsIdentity();

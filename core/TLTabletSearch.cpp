@@ -56,12 +56,6 @@ void tlSleepMs(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-QString tlFamilyVendorHex() {
-    return QStringLiteral("%1")
-        .arg(static_cast<uint>(TL_FAMILY_VENDOR_ID) & 0xFFFFu, 4, 16, QLatin1Char('0'))
-        .toUpper();
-}
-
 const QStringList& tlTabletHardwareIds() {
     static const QStringList ids = [] {
         QStringList list;

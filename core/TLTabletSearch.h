@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/TLDeviceConfig.h"
 #include "core/TLTabletContext.h"
 
 #include <QList>
@@ -23,9 +24,6 @@ const QStringList& tlTabletHardwareIds();
 // True when the interface path names one of the tablet interfaces: the VID_, PID_ and MI_ pieces
 // (8, 8 and 5 characters) of the upper-cased path all occur in one hardware id.
 bool tlIsTabletPath(const std::string& path);
-
-// The family vendor id as four upper-case hexadecimal digits.
-QString tlFamilyVendorHex();
 
 // Reads the description of the open device into context (strings 2, 3, 23, 22 and 20, each after
 // a 50 ms pause). False when the device lacks string 2, 3, 22 or 20; what was read stays filled in.
