@@ -19,6 +19,9 @@ struct TLHidDeviceInfo {
     uint16_t outputReportLength = 0; // longest output report, report id byte included
 };
 
+// A report as text: lower-case hex bytes with one space between them ("09 05 03 ...").
+std::string tlReportToHex(const uint8_t* data, size_t length);
+
 // An open HID interface. Reports carry the report id in byte 0.
 class ITLHidDevice {
 public:

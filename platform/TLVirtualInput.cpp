@@ -186,19 +186,6 @@ DecodeResult decodeReport(const uint8_t* data, size_t length, State& state, std:
     return DecodeResult::Ok;
 }
 
-std::string reportToHex(const uint8_t* data, size_t length) {
-    static const char digits[] = "0123456789abcdef";
-    std::string s;
-    s.reserve(length * 3);
-    for (size_t i = 0; i < length; ++i) {
-        if (i)
-            s.push_back(' ');
-        s.push_back(digits[data[i] >> 4]);
-        s.push_back(digits[data[i] & 0xF]);
-    }
-    return s;
-}
-
 std::string Action::toString() const {
     static const char* names[] = {"MouseMove",    "MouseButton", "MouseWheel", "PointerMove", "PointerButton",
                                   "PenProximity", "PenMove",     "PenTouch",   "PenButton"};

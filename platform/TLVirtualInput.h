@@ -95,9 +95,6 @@ enum class DecodeResult { Ok, WrongLength, UnknownKind };
 // other result neither is touched.
 DecodeResult decodeReport(const uint8_t* data, size_t length, State& state, std::vector<Action>& actions);
 
-// "09 05 03 ..." (lower-case hex, one space between bytes).
-std::string reportToHex(const uint8_t* data, size_t length);
-
 } // namespace tlvi
 
 // Where the virtual input device service sends decoded actions: uinput devices or the X server.

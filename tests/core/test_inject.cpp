@@ -74,7 +74,7 @@ private:
             std::string line = "write";
             if (len != tlvi::ReportLength || timeoutMs != tlvi::WriteTimeoutMs)
                 line += " len " + std::to_string(len) + " timeout " + std::to_string(timeoutMs);
-            line += " " + tlvi::reportToHex(buf, used);
+            line += " " + tlReportToHex(buf, used);
             m_trace->push_back(line);
             return true;
         }
@@ -372,11 +372,11 @@ std::string describe(const std::vector<Action>& actions) {
 
 TEST(VirtualInputReport, BuildersLayTheBytesOut) {
     const tlvi::Report pen = tlvi::digitizerReport(0x2C, 0x1234, 0x5678, 0x0ABC, -5, 7);
-    EXPECT_EQ(tlvi::reportToHex(pen.data(), 13), "09 0a 02 2c 34 12 78 56 bc 0a fb 07 00");
+    EXPECT_EQ(tlReportToHex(pen.data(), 13), "09 0a 02 2c 34 12 78 56 bc 0a fb 07 00");
     const tlvi::Report abs = tlvi::absolutePointerReport(32767, 1, 1);
-    EXPECT_EQ(tlvi::reportToHex(abs.data(), 9), "09 07 01 01 ff 7f 01 00 00");
+    EXPECT_EQ(tlReportToHex(abs.data(), 9), "09 07 01 01 ff 7f 01 00 00");
     const tlvi::Report rel = tlvi::relativeMouseReport(4, -1);
-    EXPECT_EQ(tlvi::reportToHex(rel.data(), 8), "09 05 03 04 00 00 ff 00");
+    EXPECT_EQ(tlReportToHex(rel.data(), 8), "09 05 03 04 00 00 ff 00");
 }
 
 // Each step feeds one report to the decoder, which keeps its state from the steps before.

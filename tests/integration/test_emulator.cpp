@@ -4,6 +4,7 @@
 
 #include "core/TLTablet.h"
 #include "core/TLTabletSearch.h"
+#include "platform/TLHidService.h"
 #include "platform/linux/TLLinuxHidService.h"
 
 #include <gtest/gtest.h>
@@ -68,10 +69,7 @@ private:
 };
 
 QString hex(const std::vector<uint8_t>& bytes) {
-    QStringList parts;
-    for (uint8_t b : bytes)
-        parts << QString::asprintf("%02x", b);
-    return parts.join(' ');
+    return QString::fromStdString(tlReportToHex(bytes.data(), bytes.size()));
 }
 
 std::shared_ptr<ITLHidService> serviceFor(const QTemporaryDir& dir) {

@@ -2,6 +2,7 @@
 // HID layer like any device.
 
 #include "core/TLEventInvoker.h"
+#include "platform/TLHidService.h"
 #include "platform/TLVirtualInput.h"
 #include "platform/linux/TLLinuxHidService.h"
 #include "platform/linux/TLXTestProbe.h"
@@ -83,7 +84,7 @@ QStringList recordLines(const QString& path) {
 }
 
 QString hex(const tlvi::Report& r) {
-    return QString::fromStdString(tlvi::reportToHex(r.data(), r.size()));
+    return QString::fromStdString(tlReportToHex(r.data(), r.size()));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tools/tablet-emulator/TLEmulator.h"
 #include "config/TLModelTable.h"
+#include "platform/TLHidService.h"
 
 #include <algorithm>
 #include <chrono>
@@ -56,13 +57,7 @@ bool parseCoordinate(const std::string& text, uint32_t max, uint32_t& value) {
 }
 
 std::string hex(const std::vector<uint8_t>& bytes) {
-    std::string s;
-    char b[4];
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        std::snprintf(b, sizeof b, i ? " %02x" : "%02x", bytes[i]);
-        s += b;
-    }
-    return s;
+    return tlReportToHex(bytes.data(), bytes.size());
 }
 
 void put(std::vector<uint8_t>& r, size_t at, uint32_t value, int width) {

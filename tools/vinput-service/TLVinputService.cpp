@@ -1,4 +1,5 @@
 #include "tools/vinput-service/TLVinputService.h"
+#include "platform/TLHidService.h"
 
 TLVinputService::TLVinputService(std::unique_ptr<ITLVirtualInputBackend> backend)
     : m_backend(std::move(backend)) {}
@@ -20,7 +21,7 @@ void TLVinputService::handleReport(const uint8_t* data, size_t length) {
     std::lock_guard<std::mutex> lock(m_mutex);
     ++m_counters.received;
     if (m_record) {
-        const std::string line = tlvi::reportToHex(data, length) + "\n";
+        const std::string line = tlReportToHex(data, length) + "\n";
         std::fwrite(line.data(), 1, line.size(), m_record);
         std::fflush(m_record);
     }
