@@ -15,7 +15,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libudev-dev libusb-1.0-0-dev libevdev-dev libsystemd-dev libddcutil-dev
     libx11-dev libxrandr-dev libxtst-dev libxi-dev
-    xvfb xauth x11-utils x11-xserver-utils fonts-dejavu-core fonts-noto-cjk strace
+    xvfb xauth x11-utils x11-xserver-utils fonts-dejavu-core fonts-noto-cjk strace ccache
 )
 
 install_packages() {
@@ -36,7 +36,10 @@ install_packages() {
 configure_build() {
     local dir=$1
     shift
-    cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+    # ccache keeps rebuilds of the three trees (and of other checkouts) short.
+    local launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    cmake -S "$ROOT" -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
     cmake --build "$dir" -j "$JOBS"
 }
 

@@ -1,0 +1,3 @@
+#include "wintab_server/ITLWintabPublisher.h"
+
+ITLWintabPublisher::~ITLWintabPublisher() = default;
