@@ -1,6 +1,7 @@
 #include "platform/linux/TLRuntimeDir.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,7 +25,13 @@ std::string tlRuntimeDirectory() {
     const std::string runUser = "/run/user/" + uid;
     struct stat st {};
     std::string dir;
-    if (::stat(runUser.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    // The session's own runtime directory comes first: only when it belongs to the caller and
+    // nobody else may enter it.
+    const char* xdg = ::getenv("XDG_RUNTIME_DIR");
+    if (xdg != nullptr && xdg[0] == '/' && ::lstat(xdg, &st) == 0 && S_ISDIR(st.st_mode) &&
+        st.st_uid == ::getuid() && (st.st_mode & 077) == 0)
+        dir = std::string(xdg) + "/tltablet";
+    else if (::stat(runUser.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
         dir = runUser + "/tltablet";
     else
         dir = "/tmp/tltablet-" + uid;

@@ -3,7 +3,9 @@
 #include <string>
 
 // The per-user runtime directory shared by the driver, the library and the companion programs:
-// /run/user/<uid>/tltablet when /run/user/<uid> exists, else /tmp/tltablet-<uid>. Created 0700;
+// $XDG_RUNTIME_DIR/tltablet when that directory is the caller's own and private (mode 0700), else
+// /run/user/<uid>/tltablet when /run/user/<uid> exists, else /tmp/tltablet-<uid>. Tests give each
+// run a private XDG_RUNTIME_DIR. Created 0700;
 // refused (empty result) when it exists but belongs to another user or is not a directory.
 std::string tlRuntimeDirectory();
 
