@@ -61,10 +61,12 @@ bool SharedBlockAccess::lock(uint32_t timeoutMs, int* waitResult) {
     return false;
 }
 
-bool SharedBlockAccess::unlock() {
+bool SharedBlockAccess::unlock(int* errorCode) {
+    if (errorCode)
+        *errorCode = 0;
     if (!m_locked)
         return true;
-    if (!m_mutex->unlock())
+    if (!m_mutex->unlock(errorCode))
         return false;
     m_locked = false;
     return true;

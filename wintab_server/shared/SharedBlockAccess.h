@@ -28,8 +28,8 @@ public:
     // waitResult (when given) holds the system's code of the wait.
     bool lock(uint32_t timeoutMs = kLibraryLockTimeoutMs, int* waitResult = nullptr);
     // Releases the lock when this instance holds it; false when the release failed (the instance
-    // then still counts as holding it).
-    bool unlock();
+    // then still counts as holding it; errorCode, when given, receives the system's code).
+    bool unlock(int* errorCode = nullptr);
     // Unmaps the block, releases a lock still held and closes the mutex.
     void close();
 
