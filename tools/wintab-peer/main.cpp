@@ -6,9 +6,11 @@
 //   claim SLOT WINDOW APPID      lock, claim the slot for this process, unlock: "claimed SLOT"
 //   slot SLOT                    lock and print "slot SLOT handle H window W writeCount N"
 //   hold                         lock and keep the lock: "locked", then wait until killed
-//   read COUNT                   connect to the pipe and print each record as
-//                                "msg WINDOW MESSAGE WPARAM LPARAM" (decimal) until COUNT records
-//                                or the end of the connection, then "end"
+//   read COUNT                   connect to the pipe ("connected"), take COUNT records or until the
+//                                connection ends, then print each record as
+//                                "msg WINDOW MESSAGE WPARAM LPARAM" (decimal) and "end" (printing
+//                                only at the end keeps a slow reader of our output from slowing
+//                                the pipe reader)
 //   idle                         connect to the pipe and never read: "connected", then wait
 #include "platform/linux/wintab/TLLinuxWintabPlatform.h"
 #include "wintab_server/shared/InterprocessCommunication.h"
@@ -21,6 +23,7 @@
 #include <mutex>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 using namespace wintab;
 
@@ -52,7 +55,7 @@ int main(int argc, char** argv) {
         const uint64_t want = arg(1);
         std::mutex m;
         std::condition_variable cv;
-        uint64_t got = 0;
+        std::vector<PipeMessage> got;
         bool ended = false;
         auto endpoint = std::make_shared<InterprocessCommunication>(platform, kPipeBaseName);
         auto onState = [&](std::shared_ptr<InterprocessCommunication>, uint32_t, int32_t connected) {
@@ -63,12 +66,8 @@ int main(int argc, char** argv) {
             }
         };
         auto onData = [&](uint32_t, std::shared_ptr<std::vector<uint8_t>> bytes) {
-            const PipeMessage msg = PipeMessage::load(bytes->data());
-            std::printf("msg %llu %llu %llu %llu\n", (unsigned long long)msg.window,
-                        (unsigned long long)msg.message, (unsigned long long)msg.wParam,
-                        (unsigned long long)msg.lParam);
             std::lock_guard<std::mutex> g(m);
-            ++got;
+            got.push_back(PipeMessage::load(bytes->data()));
             cv.notify_all();
         };
         if (command == "idle") {
@@ -83,9 +82,13 @@ int main(int argc, char** argv) {
             return 1;
         std::printf("connected\n");
         std::unique_lock<std::mutex> lock(m);
-        cv.wait(lock, [&] { return ended || (want != 0 && got >= want); });
+        cv.wait(lock, [&] { return ended || (want != 0 && got.size() >= want); });
         lock.unlock();
         endpoint->close();
+        for (const PipeMessage& msg : got)
+            std::printf("msg %llu %llu %llu %llu\n", (unsigned long long)msg.window,
+                        (unsigned long long)msg.message, (unsigned long long)msg.wParam,
+                        (unsigned long long)msg.lParam);
         std::printf("end\n");
         return 0;
     }
