@@ -11,10 +11,16 @@
 using namespace wintab;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static std::vector<uint8_t> block(kBlockSize);
-    // Entries: a pattern that must survive; slots, then the 16 queue headers: the input.
-    for (size_t i = kQueuesOffset; i < kBlockSize; ++i)
-        block[i] = uint8_t(i * 31);
+    static std::vector<uint8_t> block = [] {
+        std::vector<uint8_t> b(kBlockSize);
+        for (size_t i = kQueuesOffset; i < kBlockSize; ++i)
+            b[i] = uint8_t(i * 31);
+        return b;
+    }();
+    // Entries: a pattern, filled once, that must survive every run; slots, then the 16 queue
+    // headers: the input.
+    for (uint32_t n = 0; n < kSlotCount; ++n)
+        std::memset(block.data() + kQueuesOffset + n * kQueueSize, 0, kQueueHeaderSize);
     std::memset(block.data(), 0, kSlotsSize);
     const size_t slotBytes = size < kSlotsSize ? size : kSlotsSize;
     std::memcpy(block.data(), data, slotBytes);
