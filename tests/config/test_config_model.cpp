@@ -222,6 +222,7 @@ TEST(ConfigHolders, SnapshotsNeverChangeAfterPublication) {
 TEST(ConfigHolders, ReadersGetConsistentCopiesWhileReplaced) {
     TLDeviceConfig first;
     first.tabletModel = QStringLiteral("0");
+    first.pen.buttons[1] = TLAction(TLActionRun, first.tabletModel, 0);
     setCurrentDeviceConfig(first);
     clearAppPresets();
     std::atomic<bool> stop{false};
