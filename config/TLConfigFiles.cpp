@@ -210,7 +210,11 @@ bool readAction(const QDomElement& e, TLAction& action) {
     if (!e.hasAttribute(QStringLiteral("type")))
         return false;
     const QString type = e.attribute(QStringLiteral("type"));
-    const QString text = storableText(e.text());
+    // A text of white space alone reads as empty, however it was written (the reader drops such
+    // text nodes, but not such character data sections): the writer could not give it back.
+    QString text = storableText(e.text());
+    if (text.trimmed().isEmpty())
+        text.clear();
     if (type == QLatin1String("key")) {
         QString keys = text;
         replaceFirst(keys, QStringLiteral("Command"), QStringLiteral("Ctrl"));

@@ -369,6 +369,14 @@ TEST_F(ConfigFiles, SavedTextsAlwaysReadBack) {
         EXPECT_EQ(presetAgain.path, preset.path) << c.reference;
     }
 
+    // White space alone reads as no text, also from a character data section.
+    TLDeviceConfig blank;
+    ASSERT_TRUE(
+        TLConfigFiles::parseModel("<Configure><Pen><Button id=\"1\"><Action type=\"run\"><![CDATA[ \t ]]>"
+                                  "</Action></Button></Pen></Configure>",
+                                  blank));
+    EXPECT_EQ(blank.pen.buttons.value(1), TLAction(TLActionRun, QString(), 0));
+
     // A record set by the program itself: what cannot be stored is left out of the file.
     TLAppPreset set;
     set.name = QStringLiteral("n") + QChar(0xFFFF) + QChar(0x1) + QChar(0xD800);
