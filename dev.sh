@@ -87,9 +87,11 @@ fuzz)
         seeds="$ROOT/fuzz/corpus/${name#fuzz_}"
         work="$ROOT/build-fuzz/corpus/${name#fuzz_}"
         mkdir -p "$seeds" "$work" "$ROOT/fuzz/artifacts"
+        dict=()
+        [ -f "$ROOT/fuzz/$name.dict" ] && dict=(-dict="$ROOT/fuzz/$name.dict")
         echo "== $name for ${secs}s"
         # New inputs go to the build tree; the committed seeds stay as they are.
-        "$h" -max_total_time="$secs" -artifact_prefix="$ROOT/fuzz/artifacts/" "$work" "$seeds" 2>&1 | tail -n 3
+        "$h" -max_total_time="$secs" "${dict[@]}" -artifact_prefix="$ROOT/fuzz/artifacts/" "$work" "$seeds" 2>&1 | tail -n 3
     done
     ;;
 *)

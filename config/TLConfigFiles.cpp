@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
+#include <QXmlStreamWriter>
 #include <cmath>
 #include <mutex>
 
@@ -76,6 +77,38 @@ bool writeWholeFile(const QString& path, const QByteArray& data) {
         return false;
     }
     return file.commit();
+}
+
+// ---- texts ---------------------------------------------------------------------------------
+
+// True for a code point that an XML file cannot carry, or that the XML reader takes for the end of
+// its input (U+FFFE, U+FFFF): C0 controls other than tab, line feed and carriage return, and the
+// Unicode non-characters (U+FDD0..U+FDEF and the last two code points of every plane).
+bool unstorable(uint cp) {
+    if (cp < 0x20)
+        return cp != 0x09 && cp != 0x0A && cp != 0x0D;
+    return (cp >= 0xFDD0 && cp <= 0xFDEF) || (cp & 0xFFFE) == 0xFFFE;
+}
+
+// text without the code points a file cannot carry and without unpaired surrogate halves. Applied
+// to every text read from a file and to every text written, so a saved record always reads back
+// as the same record.
+QString storableText(const QString& text) {
+    QString out;
+    const int n = text.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
+            if (!unstorable(QChar::surrogateToUcs4(c, text.at(i + 1)))) {
+                out.append(c);
+                out.append(text.at(i + 1));
+            }
+            ++i;
+        } else if (!c.isSurrogate() && !unstorable(c.unicode())) {
+            out.append(c);
+        }
+    }
+    return out;
 }
 
 // ---- value encodings -----------------------------------------------------------------------
@@ -177,7 +210,11 @@ bool readAction(const QDomElement& e, TLAction& action) {
     if (!e.hasAttribute(QStringLiteral("type")))
         return false;
     const QString type = e.attribute(QStringLiteral("type"));
-    const QString text = e.text();
+    // A text of white space alone reads as empty, however it was written (the reader drops such
+    // text nodes, but not such character data sections): the writer could not give it back.
+    QString text = storableText(e.text());
+    if (text.trimmed().isEmpty())
+        text.clear();
     if (type == QLatin1String("key")) {
         QString keys = text;
         replaceFirst(keys, QStringLiteral("Command"), QStringLiteral("Ctrl"));
@@ -216,7 +253,7 @@ void readButtons(const QDomElement& pen, TLPenConfig& config) {
 
 void readPen(const QDomElement& pen, TLPenConfig& config) {
     if (pen.hasAttribute(QStringLiteral("model")))
-        config.penModel = pen.attribute(QStringLiteral("model"));
+        config.penModel = storableText(pen.attribute(QStringLiteral("model")));
     readButtons(pen, config);
     for (QDomElement c = pen.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
         if (c.tagName() == QLatin1String("Curve")) {
@@ -299,7 +336,7 @@ quint32 enableFlagsOf(const QString& text) {
 
 void readTablet(const QDomElement& e, TLDeviceConfig& config) {
     if (e.hasAttribute(QStringLiteral("model")))
-        config.tabletModel = e.attribute(QStringLiteral("model"));
+        config.tabletModel = storableText(e.attribute(QStringLiteral("model")));
     if (e.hasAttribute(QStringLiteral("vid")))
         config.vendorId = e.attribute(QStringLiteral("vid")).toUShort(nullptr, 16);
     if (e.hasAttribute(QStringLiteral("pid")))
@@ -328,57 +365,66 @@ void readMapping(const QDomElement& e, TLMappingConfig& m) {
 
 // ---- writing -------------------------------------------------------------------------------
 
+// Streams a document with the attributes of every element in the order they are given, so that
+// the same record always gives the same bytes. Elements are opened and closed in document order.
 class Writer {
 public:
-    explicit Writer(const QString& rootName) {
-        doc.appendChild(doc.createProcessingInstruction(
-            QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"utf-8\"")));
-        root = doc.createElement(rootName);
-        doc.appendChild(root);
+    explicit Writer(const QString& rootName) : m_xml(&m_bytes) {
+        m_xml.setCodec("UTF-8");
+        m_xml.writeProcessingInstruction(QStringLiteral("xml"),
+                                         QStringLiteral("version=\"1.0\" encoding=\"utf-8\""));
+        m_xml.setAutoFormatting(true);
+        m_xml.setAutoFormattingIndent(4);
+        m_xml.writeStartElement(rootName);
     }
 
-    QDomElement add(QDomElement& parent, const QString& tag) {
-        QDomElement e = doc.createElement(tag);
-        parent.appendChild(e);
-        return e;
+    void start(const QString& tag) { m_xml.writeStartElement(tag); }
+    void end() { m_xml.writeEndElement(); }
+    void attribute(const QString& name, const QString& value) {
+        m_xml.writeAttribute(name, storableText(value));
     }
+    void attribute(const QString& name, qint64 value) { m_xml.writeAttribute(name, QString::number(value)); }
 
-    void addText(QDomElement& parent, const QString& tag, const QString& text) {
-        QDomElement e = add(parent, tag);
-        e.appendChild(doc.createTextNode(text));
-    }
+    void addText(const QString& tag, const QString& text) { m_xml.writeTextElement(tag, storableText(text)); }
 
-    void addAction(QDomElement& parent, const TLAction& action) {
-        QDomElement e = add(parent, QStringLiteral("Action"));
-        e.setAttribute(QStringLiteral("type"), action.typeName());
-        const QString text = action.commandText();
+    void addAction(const TLAction& action) {
+        start(QStringLiteral("Action"));
+        attribute(QStringLiteral("type"), action.typeName());
+        const QString text = storableText(action.commandText());
         if (!text.isEmpty())
-            e.appendChild(doc.createTextNode(text));
+            m_xml.writeCharacters(text);
+        end();
     }
 
-    void addButtons(QDomElement& pen, const QMap<quint16, TLAction>& buttons) {
+    void addButtons(const QMap<quint16, TLAction>& buttons) {
         for (quint16 id : {quint16(1), quint16(2)}) {
             if (!buttons.contains(id))
                 continue;
-            QDomElement b = add(pen, QStringLiteral("Button"));
-            b.setAttribute(QStringLiteral("id"), id);
-            addAction(b, buttons.value(id));
+            start(QStringLiteral("Button"));
+            attribute(QStringLiteral("id"), id);
+            addAction(buttons.value(id));
+            end();
         }
     }
 
-    void addKeys(QDomElement& tablet, const QMap<quint16, TLAction>& keys, bool soft) {
+    void addKeys(const QMap<quint16, TLAction>& keys, bool soft) {
         for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
-            QDomElement k = add(tablet, QStringLiteral("Key"));
-            k.setAttribute(QStringLiteral("id"), it.key());
-            k.setAttribute(QStringLiteral("virtual"), boolText(soft));
-            addAction(k, it.value());
+            start(QStringLiteral("Key"));
+            attribute(QStringLiteral("id"), it.key());
+            attribute(QStringLiteral("virtual"), boolText(soft));
+            addAction(it.value());
+            end();
         }
     }
 
-    QByteArray bytes() const { return doc.toByteArray(4); }
+    QByteArray bytes() {
+        m_xml.writeEndDocument();
+        return m_bytes;
+    }
 
-    QDomDocument doc;
-    QDomElement root;
+private:
+    QByteArray m_bytes;
+    QXmlStreamWriter m_xml;
 };
 
 QString enableText(quint32 flags) {
@@ -550,12 +596,12 @@ bool TLConfigFiles::parseCommonSettings(const QByteArray& data, TLCommonSettings
 
 QByteArray TLConfigFiles::commonSettingsDocument(const TLCommonSettings& s) {
     Writer w(QStringLiteral("Configure"));
-    w.addText(w.root, QStringLiteral("ShowHotkeyMessage"), boolText(s.showHotkeyMessage));
-    w.addText(w.root, QStringLiteral("ShowComponentLayout"), boolText(s.showComponentLayout));
-    w.addText(w.root, QStringLiteral("DisablePenTilt"), boolText(s.disablePenTilt));
-    w.addText(w.root, QStringLiteral("DisablePenPressure"), boolText(s.disablePenPressure));
-    w.addText(w.root, QStringLiteral("UseSysScreenOrientation"), boolText(s.useSysScreenOrientation));
-    w.addText(w.root, QStringLiteral("Language"), QString::number(s.language));
+    w.addText(QStringLiteral("ShowHotkeyMessage"), boolText(s.showHotkeyMessage));
+    w.addText(QStringLiteral("ShowComponentLayout"), boolText(s.showComponentLayout));
+    w.addText(QStringLiteral("DisablePenTilt"), boolText(s.disablePenTilt));
+    w.addText(QStringLiteral("DisablePenPressure"), boolText(s.disablePenPressure));
+    w.addText(QStringLiteral("UseSysScreenOrientation"), boolText(s.useSysScreenOrientation));
+    w.addText(QStringLiteral("Language"), QString::number(s.language));
     return w.bytes();
 }
 
@@ -596,53 +642,63 @@ bool TLConfigFiles::parseModel(const QByteArray& data, TLDeviceConfig& config) {
 QByteArray TLConfigFiles::modelDocument(const TLDeviceConfig& c) {
     Writer w(QStringLiteral("Configure"));
 
-    QDomElement pen = w.add(w.root, QStringLiteral("Pen"));
-    pen.setAttribute(QStringLiteral("model"), c.pen.penModel);
-    w.addButtons(pen, c.pen.buttons);
-    w.add(pen, QStringLiteral("Curve")).setAttribute(QStringLiteral("param"), curveText(c.pen.curve));
-    QDomElement mode = w.add(pen, QStringLiteral("WorkMode"));
-    mode.setAttribute(QStringLiteral("device"), (c.pen.deviceMode & TLDeviceModeInk)
-                                                    ? QStringLiteral("pen|ink")
-                                                    : QStringLiteral("pen"));
-    mode.setAttribute(QStringLiteral("relative"), boolText(c.pen.relative));
-    mode.setAttribute(QStringLiteral("step"), c.pen.step);
+    w.start(QStringLiteral("Pen"));
+    w.attribute(QStringLiteral("model"), c.pen.penModel);
+    w.addButtons(c.pen.buttons);
+    w.start(QStringLiteral("Curve"));
+    w.attribute(QStringLiteral("param"), curveText(c.pen.curve));
+    w.end();
+    w.start(QStringLiteral("WorkMode"));
+    w.attribute(QStringLiteral("device"),
+                (c.pen.deviceMode & TLDeviceModeInk) ? QStringLiteral("pen|ink") : QStringLiteral("pen"));
+    w.attribute(QStringLiteral("relative"), boolText(c.pen.relative));
+    w.attribute(QStringLiteral("step"), c.pen.step);
+    w.end();
+    w.end();
 
-    QDomElement tablet = w.add(w.root, QStringLiteral("Tablet"));
-    tablet.setAttribute(QStringLiteral("model"), c.tabletModel);
-    tablet.setAttribute(QStringLiteral("vid"), usbIdText(c.vendorId));
-    tablet.setAttribute(QStringLiteral("pid"), usbIdText(c.productId));
-    tablet.setAttribute(QStringLiteral("enable"), enableText(c.tablet.enableFlags));
-    w.addKeys(tablet, c.tablet.hardKeys, false);
-    w.addKeys(tablet, c.tablet.softKeys, true);
+    w.start(QStringLiteral("Tablet"));
+    w.attribute(QStringLiteral("model"), c.tabletModel);
+    w.attribute(QStringLiteral("vid"), usbIdText(c.vendorId));
+    w.attribute(QStringLiteral("pid"), usbIdText(c.productId));
+    w.attribute(QStringLiteral("enable"), enableText(c.tablet.enableFlags));
+    w.addKeys(c.tablet.hardKeys, false);
+    w.addKeys(c.tablet.softKeys, true);
     for (auto it = c.tablet.dials.cbegin(); it != c.tablet.dials.cend(); ++it) {
-        QDomElement dial = w.add(tablet, QStringLiteral("Dial"));
-        dial.setAttribute(QStringLiteral("id"), it.key());
-        dial.setAttribute(QStringLiteral("index"), it.value().index);
+        w.start(QStringLiteral("Dial"));
+        w.attribute(QStringLiteral("id"), it.key());
+        w.attribute(QStringLiteral("index"), it.value().index);
         for (const TLActionPair& pair : it.value().pairs) {
-            QDomElement p = w.add(dial, QStringLiteral("ActionPair"));
-            w.addAction(p, pair.first);
-            w.addAction(p, pair.second);
+            w.start(QStringLiteral("ActionPair"));
+            w.addAction(pair.first);
+            w.addAction(pair.second);
+            w.end();
         }
+        w.end();
     }
     for (auto it = c.tablet.touches.cbegin(); it != c.tablet.touches.cend(); ++it) {
-        QDomElement touch = w.add(tablet, QStringLiteral("Touch"));
-        touch.setAttribute(QStringLiteral("id"), 1);
-        touch.setAttribute(QStringLiteral("event"), it.key());
-        w.addAction(touch, it.value());
+        w.start(QStringLiteral("Touch"));
+        w.attribute(QStringLiteral("id"), 1);
+        w.attribute(QStringLiteral("event"), it.key());
+        w.addAction(it.value());
+        w.end();
     }
+    w.end();
 
-    QDomElement mapping = w.add(w.root, QStringLiteral("Mapping"));
-    QDomElement screen = w.add(mapping, QStringLiteral("Screen"));
-    screen.setAttribute(QStringLiteral("id"), c.mapping.screenIndex);
-    screen.setAttribute(QStringLiteral("rect"), rectText(c.mapping.screenRect));
-    screen.setAttribute(QStringLiteral("identify"), identityText(c.mapping.monitorIdentity));
-    screen.setAttribute(QStringLiteral("kx"), factorText(c.mapping.kx));
-    screen.setAttribute(QStringLiteral("ky"), factorText(c.mapping.ky));
-    screen.setAttribute(QStringLiteral("kcx"), factorText(c.mapping.kcx));
-    screen.setAttribute(QStringLiteral("kcy"), factorText(c.mapping.kcy));
-    QDomElement work = w.add(mapping, QStringLiteral("Work"));
-    work.setAttribute(QStringLiteral("rect"), rectText(c.mapping.workRect));
-    work.setAttribute(QStringLiteral("rotation"), c.mapping.rotation);
+    w.start(QStringLiteral("Mapping"));
+    w.start(QStringLiteral("Screen"));
+    w.attribute(QStringLiteral("id"), c.mapping.screenIndex);
+    w.attribute(QStringLiteral("rect"), rectText(c.mapping.screenRect));
+    w.attribute(QStringLiteral("identify"), identityText(c.mapping.monitorIdentity));
+    w.attribute(QStringLiteral("kx"), factorText(c.mapping.kx));
+    w.attribute(QStringLiteral("ky"), factorText(c.mapping.ky));
+    w.attribute(QStringLiteral("kcx"), factorText(c.mapping.kcx));
+    w.attribute(QStringLiteral("kcy"), factorText(c.mapping.kcy));
+    w.end();
+    w.start(QStringLiteral("Work"));
+    w.attribute(QStringLiteral("rect"), rectText(c.mapping.workRect));
+    w.attribute(QStringLiteral("rotation"), c.mapping.rotation);
+    w.end();
+    w.end();
     return w.bytes();
 }
 
@@ -665,9 +721,9 @@ bool TLConfigFiles::parsePreset(const QByteArray& data, TLAppPreset& preset) {
         const QString tag = e.tagName().toUpper();
         if (tag == QLatin1String("BASE")) {
             if (e.hasAttribute(QStringLiteral("name")))
-                preset.name = e.attribute(QStringLiteral("name"));
+                preset.name = storableText(e.attribute(QStringLiteral("name")));
             if (e.hasAttribute(QStringLiteral("path")))
-                preset.path = e.attribute(QStringLiteral("path"));
+                preset.path = storableText(e.attribute(QStringLiteral("path")));
             if (e.hasAttribute(QStringLiteral("type")))
                 preset.kind = tlNormalizeAppKind(e.attribute(QStringLiteral("type")).toUInt());
         } else if (tag == QLatin1String("PEN")) {
@@ -681,16 +737,19 @@ bool TLConfigFiles::parsePreset(const QByteArray& data, TLAppPreset& preset) {
 
 QByteArray TLConfigFiles::presetDocument(const TLAppPreset& preset) {
     Writer w(QStringLiteral("Appliction"));
-    QDomElement base = w.add(w.root, QStringLiteral("Base"));
-    base.setAttribute(QStringLiteral("type"), preset.kind);
-    base.setAttribute(QStringLiteral("name"), preset.name);
-    base.setAttribute(QStringLiteral("path"), preset.path);
-    base.setAttribute(QStringLiteral("platform"), QStringLiteral("Windows"));
-    QDomElement pen = w.add(w.root, QStringLiteral("Pen"));
-    w.addButtons(pen, preset.config.pen.buttons);
-    QDomElement tablet = w.add(w.root, QStringLiteral("Tablet"));
-    w.addKeys(tablet, preset.config.tablet.hardKeys, false);
-    w.addKeys(tablet, preset.config.tablet.softKeys, true);
+    w.start(QStringLiteral("Base"));
+    w.attribute(QStringLiteral("type"), preset.kind);
+    w.attribute(QStringLiteral("name"), preset.name);
+    w.attribute(QStringLiteral("path"), preset.path);
+    w.attribute(QStringLiteral("platform"), QStringLiteral("Windows"));
+    w.end();
+    w.start(QStringLiteral("Pen"));
+    w.addButtons(preset.config.pen.buttons);
+    w.end();
+    w.start(QStringLiteral("Tablet"));
+    w.addKeys(preset.config.tablet.hardKeys, false);
+    w.addKeys(preset.config.tablet.softKeys, true);
+    w.end();
     return w.bytes();
 }
 

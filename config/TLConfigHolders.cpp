@@ -2,67 +2,42 @@
 
 #include <mutex>
 
+// How records cross threads here.
+//
+// A published record (the device configuration snapshot, every preset) is const and nobody writes
+// to it again. Reading one const Qt object from several threads at once is safe: Qt's containers
+// and strings are reentrant, and the only thing a copy or a destruction changes in shared data is
+// its reference count, which is atomic. So a reader may keep a snapshot as long as it likes while
+// the GUI thread publishes new ones.
+//
+// Nothing is ever written in place into data a published record uses. A change starts from a copy
+// of the published record taken while the holder still owns that record; the copy shares the
+// record's strings and containers, so their reference counts are at least two and the first write
+// to each one detaches it into new data of the copy's own. The changed copy is then published as a
+// new record and the old one is released. This holds for every field of the records without
+// listing them, including fields added later.
+//
+// Lists handed out are built afresh for each caller, so a caller's list never shares its array
+// with the holder's.
+
 namespace {
 
-// Qt's implicitly shared containers decide whether to copy before a write with a relaxed look at
-// their reference count. Data shared between two threads can therefore be written in place by one
-// thread right after the other dropped its reference, without ordering against the other thread's
-// earlier reads. Records that cross threads are therefore made to share nothing: every string and
-// container is detached.
-void detachAction(TLAction& a) {
-    a.text.detach();
-}
-
-void detachActions(QMap<quint16, TLAction>& map) {
-    map.detach();
-    for (auto it = map.begin(); it != map.end(); ++it)
-        detachAction(it.value());
-}
-
-void detachConfig(TLDeviceConfig& c) {
-    c.pen.penModel.detach();
-    detachActions(c.pen.buttons);
-    detachActions(c.tablet.hardKeys);
-    detachActions(c.tablet.softKeys);
-    detachActions(c.tablet.touches);
-    c.tablet.dials.detach();
-    for (auto it = c.tablet.dials.begin(); it != c.tablet.dials.end(); ++it) {
-        QList<TLActionPair>& pairs = it.value().pairs;
-        pairs.detach();
-        for (TLActionPair& pair : pairs) {
-            detachAction(pair.first);
-            detachAction(pair.second);
-        }
-    }
-    c.tabletModel.detach();
-}
-
-std::shared_ptr<const TLAppPreset> detachedPreset(const TLAppPreset& preset) {
-    auto copy = std::make_shared<TLAppPreset>(preset);
-    copy->name.detach();
-    copy->path.detach();
-    copy->icon.detach();
-    detachConfig(copy->config);
-    return copy;
-}
-
-// Element by element, so that the list itself is not shared either.
-QList<TLAppPresetPtr> unsharedList(const QList<TLAppPresetPtr>& list) {
-    QList<TLAppPresetPtr> copy;
-    copy.reserve(list.size());
-    for (const TLAppPresetPtr& p : list)
-        copy.append(p);
-    return copy;
-}
-
 struct DeviceConfigHolder {
-    std::mutex mutex;
-    TLDeviceConfig config;
+    std::mutex mutex;     // guards current
+    std::mutex editMutex; // one change at a time
+    std::shared_ptr<const TLDeviceConfig> current = std::make_shared<const TLDeviceConfig>();
 };
 
 DeviceConfigHolder& deviceConfigHolder() {
     static DeviceConfigHolder holder;
     return holder;
+}
+
+void publish(DeviceConfigHolder& h, std::shared_ptr<const TLDeviceConfig> next) {
+    std::lock_guard<std::mutex> lock(h.mutex);
+    std::swap(h.current, next);
+    // The previous snapshot is released when next goes out of scope, after the lock: the last
+    // owner's destruction never runs under the holder's lock.
 }
 
 struct PresetHolder {
@@ -76,14 +51,25 @@ PresetHolder& presetHolder() {
     return holder;
 }
 
+// A list of its own for the caller, holding the same (immutable) presets.
+QList<TLAppPresetPtr> freshList(const QList<TLAppPresetPtr>& list) {
+    QList<TLAppPresetPtr> copy;
+    copy.reserve(list.size());
+    for (const TLAppPresetPtr& p : list)
+        copy.append(p);
+    return copy;
+}
+
 } // namespace
 
-TLDeviceConfig currentDeviceConfigCopy() {
+std::shared_ptr<const TLDeviceConfig> currentDeviceConfigSnapshot() {
     DeviceConfigHolder& h = deviceConfigHolder();
     std::lock_guard<std::mutex> lock(h.mutex);
-    TLDeviceConfig copy = h.config;
-    detachConfig(copy);
-    return copy;
+    return h.current;
+}
+
+TLDeviceConfig currentDeviceConfigCopy() {
+    return *currentDeviceConfigSnapshot();
 }
 
 const TLDeviceConfig currentDeviceConfig() {
@@ -91,32 +77,33 @@ const TLDeviceConfig currentDeviceConfig() {
 }
 
 void setCurrentDeviceConfig(const TLDeviceConfig& config) {
-    TLDeviceConfig copy = config; // copied outside the lock; only the swap happens under it
-    detachConfig(copy);
     DeviceConfigHolder& h = deviceConfigHolder();
-    std::lock_guard<std::mutex> lock(h.mutex);
-    std::swap(h.config, copy);
+    std::lock_guard<std::mutex> edits(h.editMutex);
+    publish(h, std::make_shared<const TLDeviceConfig>(config));
 }
 
 void editCurrentDeviceConfig(const std::function<void(TLDeviceConfig&)>& edit) {
     DeviceConfigHolder& h = deviceConfigHolder();
-    std::lock_guard<std::mutex> lock(h.mutex);
-    edit(h.config);
+    std::lock_guard<std::mutex> edits(h.editMutex);
+    // The holder keeps the current snapshot until the changed copy replaces it (see above).
+    auto changed = std::make_shared<TLDeviceConfig>(*currentDeviceConfigSnapshot());
+    edit(*changed);
+    publish(h, std::move(changed));
 }
 
 QList<TLAppPresetPtr> appPresets() {
     PresetHolder& h = presetHolder();
     std::lock_guard<std::mutex> lock(h.mutex);
-    return unsharedList(h.presets);
+    return freshList(h.presets);
 }
 
 void setAppPresets(const QList<TLAppPresetPtr>& presets) {
-    // Published presets must not share data with objects the caller keeps editing.
+    // Published presets are copies of their own: the caller may keep changing its objects.
     QList<TLAppPresetPtr> copy;
     copy.reserve(presets.size());
     for (const TLAppPresetPtr& p : presets)
         if (p)
-            copy.append(detachedPreset(*p));
+            copy.append(std::make_shared<const TLAppPreset>(*p));
     PresetHolder& h = presetHolder();
     std::lock_guard<std::mutex> lock(h.mutex);
     std::swap(h.presets, copy);
@@ -163,15 +150,17 @@ bool editCurrentAppPreset(const std::function<void(TLAppPreset&)>& edit) {
         index = h.current;
         old = h.presets.at(index);
     }
-    TLAppPreset changed = *old;
-    edit(changed);
-    TLAppPresetPtr published = detachedPreset(changed);
+    // old stays owned by the list (and by this function) while its copy is changed.
+    auto changed = std::make_shared<TLAppPreset>(*old);
+    edit(*changed);
+    TLAppPresetPtr published = std::move(changed);
     std::lock_guard<std::mutex> lock(h.mutex);
     // Only the GUI thread edits; if the list changed meanwhile the edit belongs to a preset that is
     // no longer listed at that place and is dropped.
-    if (index < h.presets.size() && h.presets.at(index) == old) {
-        h.presets[index] = std::move(published);
-        return true;
-    }
-    return false;
+    if (index >= h.presets.size() || h.presets.at(index) != old)
+        return false;
+    QList<TLAppPresetPtr> list = freshList(h.presets);
+    list[index] = std::move(published);
+    std::swap(h.presets, list);
+    return true;
 }

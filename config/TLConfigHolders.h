@@ -10,18 +10,22 @@
 // index of the preset being edited. Both live for the whole run and start with the defaults.
 //
 // Threads: the GUI thread edits and replaces them; any other thread (the manager's worker) may read
-// them at the same time. Readers always receive copies taken under the holder's lock that share no
-// data with the held records, never references into them.
+// them at the same time. What a reader receives is never changed afterwards: a published record is
+// immutable, and every change publishes a new one.
 
-// A copy of the current device configuration. Safe from any thread.
+// The current device configuration as published. Never changes; a later change publishes a new
+// snapshot. The cheapest way to read the configuration, from any thread.
+std::shared_ptr<const TLDeviceConfig> currentDeviceConfigSnapshot();
+// A copy of the current device configuration for the caller to keep or change. Safe from any
+// thread.
 TLDeviceConfig currentDeviceConfigCopy();
 // The same copy, const so that editing the returned temporary by mistake does not compile; edits go
 // through editCurrentDeviceConfig or setCurrentDeviceConfig.
 const TLDeviceConfig currentDeviceConfig();
 // Replaces the current device configuration.
 void setCurrentDeviceConfig(const TLDeviceConfig& config);
-// Edits the current device configuration in place under the holder's lock. The function must not
-// call back into these holders.
+// Changes the current device configuration: edit receives a copy of it, which is then published.
+// Edits are applied one after the other; the function must not call back into these holders.
 void editCurrentDeviceConfig(const std::function<void(TLDeviceConfig&)>& edit);
 
 // Presets are shared and immutable once they are in the list, so a reader may keep its pointers

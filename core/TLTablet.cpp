@@ -13,8 +13,9 @@ constexpr int kDefaultReportLength = 13;
 
 TLTablet::TLTablet() : TLTablet(tlHidService()) {}
 
-TLTablet::TLTablet(std::shared_ptr<ITLHidService> service, TLPauseFunction pause)
-    : m_handle(std::move(service)), m_pause(pause ? std::move(pause) : TLPauseFunction(tlSleepMs)) {}
+TLTablet::TLTablet(std::shared_ptr<ITLHidService> service, TLPauseFunction pause, TLCancelCheck cancelled)
+    : m_handle(std::move(service)), m_pause(pause ? std::move(pause) : TLPauseFunction(tlSleepMs)),
+      m_cancelled(std::move(cancelled)) {}
 
 TLTablet::~TLTablet() {
     close();
@@ -27,16 +28,17 @@ bool TLTablet::open(const std::string& path) {
     m_context = TLTabletContext();
     if (!m_handle.openPath(path))
         return false;
-    if (!tlReadTabletDescription(m_handle, m_context, m_pause)) {
+    if (!tlReadTabletDescription(m_handle, m_context, m_pause, m_cancelled)) {
         m_handle.close();
         return false;
     }
+    auto cancelled = [this] { return m_cancelled && m_cancelled(); };
 
     // Mode commands: the first one must be accepted, the other two depend on the tablet's
     // capabilities and may fail. A device without room for a command refuses the first one.
     m_pause(50);
     std::vector<uint8_t> command(m_handle.outputReportLength(), 0);
-    if (command.size() < 3) {
+    if (command.size() < 3 || cancelled()) {
         m_handle.close();
         return false;
     }
@@ -47,19 +49,23 @@ bool TLTablet::open(const std::string& path) {
         m_handle.close();
         return false;
     }
-    if (m_context.hasKeys || m_context.hasInfo8) {
+    if ((m_context.hasKeys || m_context.hasInfo8) && !cancelled()) {
         m_pause(100);
         command[1] = 2;
         command[2] = 2;
         m_handle.writeReport(command.data(), command.size(), kCommandTimeoutMs);
     }
-    if (m_context.hasInfo6) {
+    if (m_context.hasInfo6 && !cancelled()) {
         m_pause(100);
         command[1] = 3;
         command[2] = 2;
         m_handle.writeReport(command.data(), command.size(), kCommandTimeoutMs);
     }
 
+    if (cancelled()) {
+        m_handle.close();
+        return false;
+    }
     m_context.devicePath = QString::fromStdString(path);
     m_stop = false;
     m_reader = std::thread(&TLTablet::readLoop, this);

@@ -15,7 +15,10 @@ class TLTablet : public ITLTablet {
 public:
     // Uses the process-wide HID service.
     TLTablet();
-    explicit TLTablet(std::shared_ptr<ITLHidService> service, TLPauseFunction pause = tlSleepMs);
+    // cancelled, when given, is asked before every device query of open; once it says true, open
+    // stops and fails (a listener that is being stopped does not wait for the rest).
+    explicit TLTablet(std::shared_ptr<ITLHidService> service, TLPauseFunction pause = tlSleepMs,
+                      TLCancelCheck cancelled = {});
     ~TLTablet() override;
 
     bool open(const std::string& path) override;
@@ -36,4 +39,5 @@ private:
     std::mutex m_stopMutex;
     std::condition_variable m_stopWake;
     TLPauseFunction m_pause;
+    TLCancelCheck m_cancelled;
 };

@@ -86,33 +86,36 @@ bool tlIsTabletPath(const std::string& path) {
     return false;
 }
 
-bool tlReadTabletDescription(HidHandle& handle, TLTabletContext& context, const TLPauseFunction& pause) {
+bool tlReadTabletDescription(HidHandle& handle, TLTabletContext& context, const TLPauseFunction& pause,
+                             const TLCancelCheck& cancelled) {
     context.vendorId = handle.vendorId();
     context.productId = handle.productId();
     context.devicePath = QString::fromStdString(handle.path());
 
+    // The pause before every query, and no query once the caller is shutting down.
+    auto pauseThenGoOn = [&] {
+        pause(50);
+        return !(cancelled && cancelled());
+    };
     uint8_t buf[32];
-    pause(50);
-    if (!handle.indexedString(2, buf, 32))
+    if (!pauseThenGoOn() || !handle.indexedString(2, buf, 32))
         return false;
     context.model = TLModelTable::instance().renamedModel(utf16Text(buf, 32), context.productId);
 
-    pause(50);
-    if (!handle.indexedString(3, buf, 32))
+    if (!pauseThenGoOn() || !handle.indexedString(3, buf, 32))
         return false;
     context.string3 = utf16Text(buf, 32);
 
-    pause(50);
+    if (!pauseThenGoOn())
+        return false;
     if (handle.indexedString(23, buf, 32))
         context.string23 = utf16Text(buf, 32);
 
-    pause(50);
-    if (!handle.indexedString(22, buf, 16))
+    if (!pauseThenGoOn() || !handle.indexedString(22, buf, 16))
         return false;
     context.coordBytes = buf[2] != 0 ? 3 : 2;
 
-    pause(50);
-    if (!handle.indexedString(20, buf, 32))
+    if (!pauseThenGoOn() || !handle.indexedString(20, buf, 32))
         return false;
     const int w = context.coordBytes;
     context.maxX = littleEndian(buf, w);

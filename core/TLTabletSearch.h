@@ -25,10 +25,14 @@ const QStringList& tlTabletHardwareIds();
 // (8, 8 and 5 characters) of the upper-cased path all occur in one hardware id.
 bool tlIsTabletPath(const std::string& path);
 
+// True when work under way should stop early (the program or a listener is shutting down).
+using TLCancelCheck = std::function<bool()>;
+
 // Reads the description of the open device into context (strings 2, 3, 23, 22 and 20, each after
-// a 50 ms pause). False when the device lacks string 2, 3, 22 or 20; what was read stays filled in.
+// a 50 ms pause). False when the device lacks string 2, 3, 22 or 20, or when cancelled says so
+// before a query; what was read stays filled in.
 bool tlReadTabletDescription(HidHandle& handle, TLTabletContext& context,
-                             const TLPauseFunction& pause = tlSleepMs);
+                             const TLPauseFunction& pause = tlSleepMs, const TLCancelCheck& cancelled = {});
 
 // Describes every present tablet of the family. Prints the number of HID interfaces found.
 QList<TLTabletContext> searchTablets();

@@ -92,7 +92,9 @@ void TLUsbListener::handle(const TLDeviceChange& change) {
     }
     TLTabletContext context;
     {
-        TLTablet tablet(m_service, [this](int ms) { pause(ms); });
+        // Stopping cuts the brief open short: no further query once stop has been asked for.
+        TLTablet tablet(
+            m_service, [this](int ms) { pause(ms); }, [this] { return m_stop.load(); });
         if (!tablet.open(change.path))
             return;
         context = tablet.context();

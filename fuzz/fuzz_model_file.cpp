@@ -1,5 +1,6 @@
 // Model file reader: any input either fails or gives a record within the documented ranges, and the
-// writer's document of that record reads back with the same structure.
+// writer's document of that record reads back as the same record: structure, numbers and texts.
+// fuzz_model_file.dict holds the file's words and character references.
 #include "config/TLConfigFiles.h"
 #include "fuzz/TLFuzzCheck.h"
 
@@ -8,9 +9,15 @@
 
 namespace {
 
-// Type and code survive a save exactly; key texts are normalised again on every read.
-bool sameKind(const TLAction& a, const TLAction& b) {
-    return a.type == b.type && a.code == b.code;
+// Type, code and text survive a save exactly. Key texts are normalised again on every read, so a
+// key text that still holds one of the words normalisation replaces may change.
+bool sameAction(const TLAction& a, const TLAction& b) {
+    if (a.type != b.type || a.code != b.code)
+        return false;
+    if (a.type == TLActionKey &&
+        (a.text.contains(QLatin1String("Command")) || a.text.contains(QLatin1String("Option"))))
+        return true;
+    return a.text == b.text;
 }
 
 bool inRange(double factor) {
@@ -47,13 +54,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const QMap<quint16, TLAction>* map :
          {&config.tablet.hardKeys, &config.tablet.softKeys, &config.tablet.touches})
         for (auto it = map->cbegin(); it != map->cend(); ++it)
-            TL_FUZZ_CHECK(sameKind(it.value(), again.tablet.hardKeys.value(it.key())) ||
-                          sameKind(it.value(), again.tablet.softKeys.value(it.key())) ||
-                          sameKind(it.value(), again.tablet.touches.value(it.key())));
+            TL_FUZZ_CHECK(sameAction(it.value(), again.tablet.hardKeys.value(it.key())) ||
+                          sameAction(it.value(), again.tablet.softKeys.value(it.key())) ||
+                          sameAction(it.value(), again.tablet.touches.value(it.key())));
+    for (quint16 id : {quint16(1), quint16(2)})
+        TL_FUZZ_CHECK(config.pen.buttons.contains(id) == again.pen.buttons.contains(id) &&
+                      sameAction(config.pen.buttons.value(id), again.pen.buttons.value(id)));
     for (auto it = config.tablet.dials.cbegin(); it != config.tablet.dials.cend(); ++it) {
-        TL_FUZZ_CHECK(again.tablet.dials.value(it.key()).index == it.value().index);
-        TL_FUZZ_CHECK(again.tablet.dials.value(it.key()).pairs.size() == it.value().pairs.size());
+        const TLDialSetting& dial = again.tablet.dials.value(it.key());
+        TL_FUZZ_CHECK(dial.index == it.value().index);
+        TL_FUZZ_CHECK(dial.pairs.size() == it.value().pairs.size());
+        for (int i = 0; i < dial.pairs.size(); ++i)
+            TL_FUZZ_CHECK(sameAction(it.value().pairs[i].first, dial.pairs[i].first) &&
+                          sameAction(it.value().pairs[i].second, dial.pairs[i].second));
     }
+    TL_FUZZ_CHECK(again.pen.penModel == config.pen.penModel && again.tabletModel == config.tabletModel);
     TL_FUZZ_CHECK(again.tablet.enableFlags == config.tablet.enableFlags);
     TL_FUZZ_CHECK(again.vendorId == config.vendorId && again.productId == config.productId);
     // A record that never had a work mode is stored as plain pen mode.

@@ -5,6 +5,7 @@
 #include "platform/linux/TLHidraw.h"
 #include "platform/linux/TLRuntimeDir.h"
 #include "platform/linux/TLUserHidClient.h"
+#include "platform/linux/TLUserHidSocket.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -76,12 +77,13 @@ private:
     std::unique_ptr<TLUserHidClient> connectUser(const std::string& name) {
         const std::string path = m_options.userDeviceDirectory + "/" + name;
         struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0 || !S_ISSOCK(st.st_mode))
+        if (!tlUserHidSocketFileIsPrivate(path, st))
             return nullptr;
         std::unique_ptr<TLUserHidClient> c = TLUserHidClient::connect(path, m_options.userDeviceTimeoutMs);
-        // Nobody listens: the device's process has died. Its socket file is removed.
+        // Nobody listens: the device's process has died. Its socket file is removed, unless a new
+        // device has taken the name since.
         if (!c && errno == ECONNREFUSED)
-            ::unlink(path.c_str());
+            tlUserHidRemoveStaleSocket(m_options.userDeviceDirectory, name);
         return c;
     }
 

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,14 +11,17 @@ bool tlEnsurePrivateDirectory(const std::string& dir) {
         return false;
     if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
         return false;
+    // Checked and corrected through one descriptor of the directory itself, so that nothing can be
+    // swapped in between; a symbolic link is refused.
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
     struct stat st {};
-    if (::lstat(dir.c_str(), &st) != 0)
-        return false;
-    if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
-        return false;
-    if ((st.st_mode & 077) != 0 && ::chmod(dir.c_str(), 0700) != 0)
-        return false;
-    return true;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid();
+    if (ok && (st.st_mode & 077) != 0)
+        ok = ::fchmod(fd, 0700) == 0;
+    ::close(fd);
+    return ok;
 }
 
 std::string tlRuntimeDirectory() {

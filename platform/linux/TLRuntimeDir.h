@@ -10,5 +10,6 @@
 std::string tlRuntimeDirectory();
 
 // Creates dir (one level) with mode 0700 when missing and checks it belongs to the caller and is
-// not accessible by others. False when it cannot be made safe.
+// not accessible by others (taking the access away when it was). False when it cannot be made
+// safe: it is a symbolic link, not a directory, or another user's.
 bool tlEnsurePrivateDirectory(const std::string& dir);

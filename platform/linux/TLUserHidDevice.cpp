@@ -2,8 +2,10 @@
 
 #include "platform/linux/TLUserHidSocket.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/stat.h>
@@ -12,6 +14,23 @@
 namespace {
 
 constexpr size_t kMaxClients = 64;
+// Pause of the accepting after accept4 failed (out of descriptors or memory): the pending
+// connection keeps the listening socket readable, so accepting again at once would spin.
+constexpr int kFirstAcceptPauseMs = 50;
+constexpr int kLongestAcceptPauseMs = 1000;
+
+// Gives the socket at temp the name final unless something already has that name.
+bool publishSocket(const std::string& temp, const std::string& final) {
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, final.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without the flag: a second link fails just the same when the name is taken.
+    if (::link(temp.c_str(), final.c_str()) != 0)
+        return false;
+    ::unlink(temp.c_str());
+    return true;
+}
 
 bool sendPacket(int fd, const std::vector<uint8_t>& packet) {
     if (packet.empty())
@@ -42,26 +61,27 @@ bool TLUserHidDevice::start(const std::string& dir, const std::string& tag,
     if (!tlUserHidAddress(tempPath, addr, addrLen) || finalPath.size() >= sizeof addr.sun_path)
         return false;
 
-    // A live device of the same name keeps it; a stale socket is replaced.
+    // A live device of the same name keeps it; a stale socket of ours is replaced. Anything else
+    // under the name (another user's socket, a file that is no socket) is left alone. The name is
+    // checked and taken under the directory's lock.
+    TLUserHidDirectoryLock lock(dir);
+    if (!lock.ok())
+        return false;
     struct stat st {};
-    if (::lstat(finalPath.c_str(), &st) == 0) {
-        if (!S_ISSOCK(st.st_mode))
-            return false;
-        const int probe = tlUserHidConnect(finalPath, 200);
-        if (probe >= 0) {
-            ::close(probe);
-            return false;
-        }
-        ::unlink(finalPath.c_str());
-    }
+    if (::lstat(finalPath.c_str(), &st) == 0 && !tlUserHidRemoveStaleSocketLocked(finalPath))
+        return false;
 
     const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return false;
     ::unlink(tempPath.c_str());
+    // Bound under a temporary name, made private, listening, and only then given its name: a client
+    // never meets a socket that is not ready or not private. The name is taken only when it is
+    // free, so a device that came under the same name meanwhile keeps it.
+    struct stat bound {};
     if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), addrLen) != 0 ||
-        ::chmod(tempPath.c_str(), 0600) != 0 || ::listen(fd, 16) != 0 ||
-        ::rename(tempPath.c_str(), finalPath.c_str()) != 0) {
+        ::chmod(tempPath.c_str(), 0600) != 0 || !tlUserHidSocketFileIsPrivate(tempPath, bound) ||
+        ::listen(fd, 16) != 0 || !publishSocket(tempPath, finalPath)) {
         ::unlink(tempPath.c_str());
         ::close(fd);
         return false;
@@ -168,18 +188,21 @@ void TLUserHidDevice::handleMessage(int fd, const uint8_t* data, size_t size) {
 void TLUserHidDevice::serve() {
     std::vector<unsigned char> buf(kTLUserHidMaxMessage + 1);
     std::vector<pollfd> fds;
+    int acceptPauseMs = 0;           // current length of the pause after a failed accept
+    long long acceptPausedUntil = 0; // no accepting before this time
     while (!m_stopping) {
         std::vector<int> clients;
         {
             std::lock_guard<std::mutex> lock(m_clientsMutex);
             clients = m_clients;
         }
+        const long long pauseLeft = acceptPausedUntil - tlUserHidNowMs();
         fds.clear();
         fds.push_back({m_wakeFd, POLLIN, 0});
-        fds.push_back({m_listenFd, POLLIN, 0});
+        fds.push_back({pauseLeft > 0 ? -1 : m_listenFd, POLLIN, 0}); // poll skips a negative fd
         for (int c : clients)
             fds.push_back({c, POLLIN, 0});
-        if (::poll(fds.data(), fds.size(), -1) < 0) {
+        if (::poll(fds.data(), fds.size(), pauseLeft > 0 ? static_cast<int>(pauseLeft) : -1) < 0) {
             if (errno == EINTR)
                 continue;
             break;
@@ -188,7 +211,17 @@ void TLUserHidDevice::serve() {
             break;
         if (fds[1].revents & POLLIN) {
             const int c = ::accept4(m_listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-            if (c >= 0) {
+            if (c < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR && errno != ECONNABORTED) {
+                acceptPauseMs =
+                    std::min(std::max(acceptPauseMs * 2, kFirstAcceptPauseMs), kLongestAcceptPauseMs);
+                acceptPausedUntil = tlUserHidNowMs() + acceptPauseMs;
+            } else if (c >= 0) {
+                acceptPauseMs = 0;
+            }
+            // Only the user's own processes are served.
+            if (c >= 0 && !tlUserHidPeerIsUser(c)) {
+                ::close(c);
+            } else if (c >= 0) {
                 bool keep = false;
                 size_t count = 0;
                 {

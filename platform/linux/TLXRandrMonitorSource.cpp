@@ -6,31 +6,10 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
-#include <mutex>
 #include <utility>
 #include <vector>
 
 namespace {
-
-// An output or CRTC can vanish between two requests (a cable pulled mid-query). Xlib's default
-// error handler would end the process, so the queries run under one that ignores errors: the
-// failed request returns nothing and that output is skipped. The handler is process-wide; the
-// mutex keeps two of our own queries from restoring it out of order.
-std::mutex g_errorHandlerMutex;
-
-int ignoringErrorHandler(Display*, XErrorEvent*) {
-    return 0;
-}
-
-class ErrorTrap {
-public:
-    ErrorTrap() : m_lock(g_errorHandlerMutex) { m_previous = XSetErrorHandler(ignoringErrorHandler); }
-    ~ErrorTrap() { XSetErrorHandler(m_previous); }
-
-private:
-    std::lock_guard<std::mutex> m_lock;
-    XErrorHandler m_previous = nullptr;
-};
 
 int orientationOf(Rotation rotation) {
     switch (rotation & (RR_Rotate_0 | RR_Rotate_90 | RR_Rotate_180 | RR_Rotate_270)) {
@@ -144,9 +123,11 @@ std::vector<TLSystemMonitor> TLXRandrMonitorSource::systemMonitors() {
     if (!dpy)
         return monitors;
     {
-        ErrorTrap trap;
+        // An output or CRTC can vanish between two requests (a cable pulled mid-query): the failed
+        // request returns nothing and that output is skipped.
+        TLX11ErrorTrap trap(dpy);
         collect(dpy, monitors);
-        XSync(dpy, False); // deliver any error of the last request while the trap is set
+        trap.failed();
     }
     XCloseDisplay(dpy);
     tlFinishMonitorList(monitors);

@@ -16,12 +16,15 @@ std::unique_ptr<TLXTestKeyboard> TLXTestKeyboard::open(const std::string& displa
 TLXTestKeyboard::~TLXTestKeyboard() {
     if (!m_display)
         return;
-    // Give the spare keycodes back.
-    for (const auto& b : m_bound) {
-        KeySym none = NoSymbol;
-        XChangeKeyboardMapping(m_display, b.second, 1, &none, 1);
+    {
+        // Give the spare keycodes back; a failure leaves nothing else to do.
+        TLX11ErrorTrap trap(m_display);
+        for (const auto& b : m_bound) {
+            KeySym none = NoSymbol;
+            XChangeKeyboardMapping(m_display, b.second, 1, &none, 1);
+        }
+        trap.failed();
     }
-    XSync(m_display, False);
     XCloseDisplay(m_display);
 }
 
@@ -47,8 +50,10 @@ unsigned char TLXTestKeyboard::bindSpareKeycode(unsigned long keysym) {
     if (!spare)
         return 0;
     KeySym sym = keysym;
+    TLX11ErrorTrap trap(m_display);
     XChangeKeyboardMapping(m_display, spare, 1, &sym, 1);
-    XSync(m_display, False);
+    if (trap.failed())
+        return 0;
     m_bound[keysym] = spare;
     return spare;
 }
@@ -190,8 +195,8 @@ bool TLXTestKeyboard::injectKey(uint16_t virtualKey, bool extended, bool down) {
     const KeyCode code = keycodeFor(sym);
     if (code == 0)
         return false;
+    TLX11ErrorTrap trap(m_display);
     if (!XTestFakeKeyEvent(m_display, code, down ? True : False, CurrentTime))
         return false;
-    XSync(m_display, False);
-    return true;
+    return !trap.failed();
 }

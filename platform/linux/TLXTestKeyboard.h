@@ -9,9 +9,11 @@
 struct _XDisplay;
 
 // Keyboard injection through the X server's XTest extension: a Windows virtual-key code becomes a
-// keysym (Win is Super; the extended flag selects the right-hand Ctrl, Alt and Win and the keypad
-// Enter), the keysym a keycode of the server's keyboard map, and each call one fake key event. A
-// keysym the keyboard map lacks is bound to a spare keycode for as long as the injector lives.
+// keysym, the keysym a keycode of the server's keyboard map, and each call one fake key event. The
+// extended flag selects the right-hand Ctrl and Alt and the keypad Enter; the Win keys have codes of
+// their own (91 left, 92 right, both always extended) and become Super_L and Super_R. A keysym the
+// keyboard map lacks is bound to a spare keycode for as long as the injector lives. X errors fail
+// the call (see TLX11Display.h); they never end the process.
 class TLXTestKeyboard : public ITLKeyboardInjector {
 public:
     // displayName empty: the default display. Null when the display cannot be opened or has no

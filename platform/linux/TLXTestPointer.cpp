@@ -4,6 +4,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xrandr.h>
 #include <cmath>
 
 std::unique_ptr<TLXTestPointer> TLXTestPointer::open(const std::string& displayName) {
@@ -14,20 +15,46 @@ std::unique_ptr<TLXTestPointer> TLXTestPointer::open(const std::string& displayN
 }
 
 TLXTestPointer::TLXTestPointer(Display* display) : m_display(display) {
-    XWindowAttributes root{};
-    if (XGetWindowAttributes(display, DefaultRootWindow(display), &root)) {
-        m_width = root.width;
-        m_height = root.height;
+    // Screen size changes (monitors added, removed, rotated) arrive as RandR notifications; without
+    // RandR the size is fixed for the life of the connection.
+    int errorBase = 0;
+    if (XRRQueryExtension(display, &m_randrEventBase, &errorBase))
+        XRRSelectInput(display, DefaultRootWindow(display), RRScreenChangeNotifyMask);
+    else
+        m_randrEventBase = -1;
+    readScreenSize();
+}
+
+void TLXTestPointer::readScreenSize() {
+    const int screen = DefaultScreen(m_display);
+    m_width = DisplayWidth(m_display, screen);
+    m_height = DisplayHeight(m_display, screen);
+}
+
+void TLXTestPointer::followScreenChanges() {
+    bool changed = false;
+    while (XPending(m_display) > 0) {
+        XEvent event;
+        XNextEvent(m_display, &event);
+        if (m_randrEventBase >= 0 && event.type == m_randrEventBase + RRScreenChangeNotify) {
+            XRRUpdateConfiguration(&event);
+            changed = true;
+        }
     }
+    if (changed)
+        readScreenSize();
 }
 
 TLXTestPointer::~TLXTestPointer() {
     // Leave no button held down behind us.
-    for (unsigned int b = 1; b < 8; ++b) {
-        if (m_holders[b])
-            XTestFakeButtonEvent(m_display, b, False, CurrentTime);
+    {
+        TLX11ErrorTrap trap(m_display);
+        for (unsigned int b = 1; b < 8; ++b) {
+            if (m_holders[b])
+                XTestFakeButtonEvent(m_display, b, False, CurrentTime);
+        }
+        trap.failed();
     }
-    XSync(m_display, False);
     XCloseDisplay(m_display);
 }
 
@@ -56,6 +83,8 @@ void TLXTestPointer::wheel(int32_t steps) {
 
 bool TLXTestPointer::apply(const std::vector<tlvi::Action>& actions) {
     using tlvi::Action;
+    followScreenChanges();
+    TLX11ErrorTrap trap(m_display);
     // X button numbers of the report buttons.
     auto xButton = [](int32_t button) -> unsigned int {
         return button == Action::Left ? 1 : button == Action::Right ? 3 : button == Action::Middle ? 2 : 0;
@@ -88,6 +117,5 @@ bool TLXTestPointer::apply(const std::vector<tlvi::Action>& actions) {
             break;
         }
     }
-    XSync(m_display, False);
-    return true;
+    return !trap.failed();
 }

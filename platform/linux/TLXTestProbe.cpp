@@ -4,6 +4,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xrandr.h>
 #include <chrono>
 #include <poll.h>
 
@@ -46,9 +47,9 @@ bool TLXTestProbe::watchKeys() {
     do {
         XWindowEvent(m_display, m_window, StructureNotifyMask, &ev);
     } while (ev.type != MapNotify);
+    TLX11ErrorTrap trap(m_display);
     XSetInputFocus(m_display, m_window, RevertToParent, CurrentTime);
-    XSync(m_display, False);
-    return true;
+    return !trap.failed();
 }
 
 void TLXTestProbe::drain() {
@@ -79,4 +80,28 @@ std::vector<TLXTestProbe::KeyEvent> TLXTestProbe::keyEvents(size_t count, int ti
         ::poll(&pfd, 1, static_cast<int>(left.count()));
     }
     return m_keys;
+}
+
+bool TLXTestProbe::untrappedWindowQuery(unsigned long window) {
+    if (!m_display)
+        return false;
+    XWindowAttributes attributes;
+    const Status ok = XGetWindowAttributes(m_display, window, &attributes);
+    XSync(m_display, False);
+    return ok != 0;
+}
+
+void TLXTestProbe::postScreenChange(Display* display, int width, int height) {
+    int eventBase = 0, errorBase = 0;
+    if (!XRRQueryExtension(display, &eventBase, &errorBase))
+        return;
+    XEvent event{};
+    XRRScreenChangeNotifyEvent& change = reinterpret_cast<XRRScreenChangeNotifyEvent&>(event);
+    change.type = eventBase + RRScreenChangeNotify;
+    change.display = display;
+    change.window = change.root = DefaultRootWindow(display);
+    change.rotation = RR_Rotate_0;
+    change.width = width;
+    change.height = height;
+    XPutBackEvent(display, &event);
 }

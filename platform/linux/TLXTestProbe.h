@@ -34,6 +34,14 @@ public:
     // Key events that arrived so far, waiting up to timeoutMs for at least `count` of them.
     std::vector<KeyEvent> keyEvents(size_t count, int timeoutMs);
 
+    // Asks for a window's attributes without an error trap, as code that forgot one would; true
+    // when the window exists. A missing window is an X error that must not end the process.
+    bool untrappedWindowQuery(unsigned long window);
+    // Puts a RandR screen change notification of the given root size at the head of another
+    // connection's event queue, as the server sends when monitors change. For the connection's
+    // own thread only.
+    static void postScreenChange(_XDisplay* display, int width, int height);
+
 private:
     void drain();
 

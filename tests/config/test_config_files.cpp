@@ -234,6 +234,159 @@ TEST_F(ConfigFiles, WrittenValuesUseTheFileEncodings) {
                          "    <Language>7</Language>\n</Configure>\n"));
 }
 
+// Attributes come in one fixed order, so the same record always gives the same bytes.
+TEST_F(ConfigFiles, DocumentsHaveOneFixedLayout) {
+    TLDeviceConfig c;
+    c.pen.penModel = QStringLiteral("P");
+    c.pen.buttons[1] = TLAction(TLActionMouse, QString(), 1);
+    c.pen.deviceMode = TLDeviceModePen | TLDeviceModeInk;
+    c.pen.relative = true;
+    c.pen.step = 7;
+    c.tabletModel = QStringLiteral("T");
+    c.vendorId = 0x0a1b;
+    c.productId = 3;
+    c.tablet.enableFlags = TLEnableDials | TLEnableTouch;
+    c.tablet.hardKeys[2] = TLAction(TLActionKey, QStringLiteral("Ctrl+A"), 0);
+    c.tablet.softKeys[1] = TLAction();
+    TLDialSetting dial;
+    TLActionPair pair;
+    pair.first = TLAction(TLActionKey, QStringLiteral("["), 0);
+    pair.second = TLAction(TLActionKey, QStringLiteral("]"), 0);
+    dial.pairs << pair;
+    c.tablet.dials[1] = dial;
+    c.tablet.touches[3] = TLAction(TLActionMisc, QString(), 5);
+    c.mapping.screenIndex = 1;
+    c.mapping.screenRect = QRect(0, 0, 1920, 1080);
+    c.mapping.monitorIdentity = identityBytes(1, "ABC");
+    c.mapping.ky = 0.5;
+    c.mapping.kcx = 0.0;
+    c.mapping.kcy = 1.2;
+    c.mapping.workRect = QRect(0, 0, 100, 100);
+    c.mapping.rotation = 90;
+    EXPECT_EQ(
+        TLConfigFiles::modelDocument(c).toStdString(),
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<Configure>\n"
+        "    <Pen model=\"P\">\n"
+        "        <Button id=\"1\">\n"
+        "            <Action type=\"mouse\">1</Action>\n"
+        "        </Button>\n"
+        "        <Curve param=\"0.000,0.500,0.500,1.000\"/>\n"
+        "        <WorkMode device=\"pen|ink\" relative=\"true\" step=\"7\"/>\n"
+        "    </Pen>\n"
+        "    <Tablet model=\"T\" vid=\"0x0a1b\" pid=\"0x0003\" enable=\"dial,touch\">\n"
+        "        <Key id=\"2\" virtual=\"false\">\n"
+        "            <Action type=\"key\">Ctrl+A</Action>\n"
+        "        </Key>\n"
+        "        <Key id=\"1\" virtual=\"true\">\n"
+        "            <Action type=\"none\"/>\n"
+        "        </Key>\n"
+        "        <Dial id=\"1\" index=\"0\">\n"
+        "            <ActionPair>\n"
+        "                <Action type=\"key\">[</Action>\n"
+        "                <Action type=\"key\">]</Action>\n"
+        "            </ActionPair>\n"
+        "        </Dial>\n"
+        "        <Touch id=\"1\" event=\"3\">\n"
+        "            <Action type=\"misc\">5</Action>\n"
+        "        </Touch>\n"
+        "    </Tablet>\n"
+        "    <Mapping>\n"
+        "        <Screen id=\"1\" rect=\"0,0,1920,1080\" identify=\"01-41-42-43-00-00-00-00-00-00-00-00\" "
+        "kx=\"1.00000\" ky=\"0.50000\" kcx=\"0.00000\" kcy=\"1.20000\"/>\n"
+        "        <Work rect=\"0,0,100,100\" rotation=\"90\"/>\n"
+        "    </Mapping>\n"
+        "</Configure>\n");
+
+    TLAppPreset preset;
+    preset.kind = 0x612;
+    preset.name = QStringLiteral("Päint & <Co>");
+    preset.path = QStringLiteral("/opt/p\"a\"/x");
+    preset.config.pen.buttons[2] = TLAction(TLActionRun, QStringLiteral("/bin/a & b"), 0);
+    preset.config.tablet.softKeys[4] = TLAction(TLActionKey, QStringLiteral("Alt+<"), 0);
+    EXPECT_EQ(TLConfigFiles::presetDocument(preset).toStdString(),
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+              "<Appliction>\n"
+              "    <Base type=\"1554\" name=\"P\xc3\xa4int &amp; &lt;Co&gt;\" path=\"/opt/p&quot;a&quot;/x\" "
+              "platform=\"Windows\"/>\n"
+              "    <Pen>\n"
+              "        <Button id=\"2\">\n"
+              "            <Action type=\"run\">/bin/a &amp; b</Action>\n"
+              "        </Button>\n"
+              "    </Pen>\n"
+              "    <Tablet>\n"
+              "        <Key id=\"4\" virtual=\"true\">\n"
+              "            <Action type=\"key\">Alt+&lt;</Action>\n"
+              "        </Key>\n"
+              "    </Tablet>\n"
+              "</Appliction>\n");
+}
+
+// Texts with characters a file cannot carry (taken in through character references, or set by a
+// program) are stored without them, so every saved file reads back as the same record.
+TEST_F(ConfigFiles, SavedTextsAlwaysReadBack) {
+    struct Case {
+        const char* reference; // as written in a file
+        QString kept;          // what the record holds after reading it
+    };
+    const Case cases[] = {
+        {"a&#xFFFF;b", "ab"},
+        {"a&#xFFFE;b", "ab"},
+        {"&#xFDD0;a&#x1FFFF;", "a"},
+        {"a&#x9;b&#xA;c", "a\tb\nc"},
+        {"a&#13;b", "a\rb"},
+        {"\xF0\x9F\x98\x80", QString::fromUtf8("\xF0\x9F\x98\x80")}, // a pair of surrogates stays
+        {"&#xE9;t&#xE9;", QString::fromUtf8("\xC3\xA9t\xC3\xA9")},
+    };
+    for (const Case& c : cases) {
+        const QByteArray ref(c.reference);
+        const QByteArray model = "<Configure><Pen model=\"" + ref +
+                                 "\"><Button id=\"1\"><Action type=\"run\">" + ref +
+                                 "</Action></Button></Pen><Tablet model=\"" + ref +
+                                 "\"><Key id=\"1\" virtual=\"false\"><Action type=\"key\">" + ref +
+                                 "</Action></Key></Tablet></Configure>";
+        TLDeviceConfig read;
+        ASSERT_TRUE(TLConfigFiles::parseModel(model, read)) << c.reference;
+        EXPECT_EQ(read.pen.penModel, c.kept) << c.reference;
+        EXPECT_EQ(read.pen.buttons.value(1).text, c.kept) << c.reference;
+        EXPECT_EQ(read.tabletModel, c.kept) << c.reference;
+        TLDeviceConfig again;
+        ASSERT_TRUE(TLConfigFiles::parseModel(TLConfigFiles::modelDocument(read), again)) << c.reference;
+        EXPECT_EQ(again.pen.penModel, read.pen.penModel) << c.reference;
+        EXPECT_EQ(again.pen.buttons, read.pen.buttons) << c.reference;
+        EXPECT_EQ(again.tabletModel, read.tabletModel) << c.reference;
+        EXPECT_EQ(again.tablet.hardKeys, read.tablet.hardKeys) << c.reference;
+
+        const QByteArray presetFile =
+            "<Appliction><Base type=\"3\" name=\"" + ref + "\" path=\"" + ref + "\"/></Appliction>";
+        TLAppPreset preset;
+        ASSERT_TRUE(TLConfigFiles::parsePreset(presetFile, preset)) << c.reference;
+        EXPECT_EQ(preset.name, c.kept) << c.reference;
+        EXPECT_EQ(preset.path, c.kept) << c.reference;
+        TLAppPreset presetAgain;
+        ASSERT_TRUE(TLConfigFiles::parsePreset(TLConfigFiles::presetDocument(preset), presetAgain));
+        EXPECT_EQ(presetAgain.name, preset.name) << c.reference;
+        EXPECT_EQ(presetAgain.path, preset.path) << c.reference;
+    }
+
+    // White space alone reads as no text, also from a character data section.
+    TLDeviceConfig blank;
+    ASSERT_TRUE(
+        TLConfigFiles::parseModel("<Configure><Pen><Button id=\"1\"><Action type=\"run\"><![CDATA[ \t ]]>"
+                                  "</Action></Button></Pen></Configure>",
+                                  blank));
+    EXPECT_EQ(blank.pen.buttons.value(1), TLAction(TLActionRun, QString(), 0));
+
+    // A record set by the program itself: what cannot be stored is left out of the file.
+    TLAppPreset set;
+    set.name = QStringLiteral("n") + QChar(0xFFFF) + QChar(0x1) + QChar(0xD800);
+    set.path = QStringLiteral("/p") + QChar(0xFFFE);
+    TLAppPreset stored;
+    ASSERT_TRUE(TLConfigFiles::parsePreset(TLConfigFiles::presetDocument(set), stored));
+    EXPECT_EQ(stored.name, QStringLiteral("n"));
+    EXPECT_EQ(stored.path, QStringLiteral("/p"));
+}
+
 TEST_F(ConfigFiles, MissingOrMalformedFilesLeaveTheRecordUnchanged) {
     const QByteArray contents[] = {"", "not xml at all", "<Configure><Pen model=\"x\"></Configure>",
                                    "<?xml version=\"1.0\"?>", "<Configure><Pen model=\"x\"/>"};

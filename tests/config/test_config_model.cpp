@@ -192,12 +192,37 @@ TEST(ConfigHolders, PresetEditInstallsACopy) {
     clearAppPresets();
 }
 
+// A published snapshot never changes: a change publishes a new one, and readers that keep the old
+// one see it exactly as it was.
+TEST(ConfigHolders, SnapshotsNeverChangeAfterPublication) {
+    setCurrentDeviceConfig(filledDeviceConfig());
+    const std::shared_ptr<const TLDeviceConfig> before = currentDeviceConfigSnapshot();
+    EXPECT_EQ(currentDeviceConfigSnapshot(), before); // reading does not copy
+    const TLDeviceConfig kept = *before;
+    TLDeviceConfig mine = currentDeviceConfigCopy();
+    mine.tabletModel.append(QStringLiteral("-mine"));
+    editCurrentDeviceConfig([](TLDeviceConfig& d) {
+        d.tabletModel.append(QStringLiteral("-edited"));
+        d.pen.buttons[1].text.append(QStringLiteral("+x"));
+        d.tablet.dials[1].pairs.append(TLActionPair());
+    });
+    EXPECT_EQ(*before, kept);
+    const std::shared_ptr<const TLDeviceConfig> after = currentDeviceConfigSnapshot();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after->tabletModel, kept.tabletModel + QStringLiteral("-edited"));
+    EXPECT_EQ(after->pen.buttons.value(1).text, kept.pen.buttons.value(1).text + QStringLiteral("+x"));
+    EXPECT_EQ(mine.tabletModel, kept.tabletModel + QStringLiteral("-mine"));
+    setCurrentDeviceConfig(TLDeviceConfig());
+    EXPECT_EQ(*before, kept);
+}
+
 // A reader on another thread copies the holders while this thread replaces and edits them. Each
 // published record is self-consistent (model name and product id agree), so a torn copy shows up
 // here, and an unsynchronised one under the thread sanitizer.
 TEST(ConfigHolders, ReadersGetConsistentCopiesWhileReplaced) {
     TLDeviceConfig first;
     first.tabletModel = QStringLiteral("0");
+    first.pen.buttons[1] = TLAction(TLActionRun, first.tabletModel, 0);
     setCurrentDeviceConfig(first);
     clearAppPresets();
     std::atomic<bool> stop{false};
@@ -208,6 +233,10 @@ TEST(ConfigHolders, ReadersGetConsistentCopiesWhileReplaced) {
             started = true;
             const TLDeviceConfig c = currentDeviceConfigCopy();
             if (c.tabletModel != QString::number(c.productId))
+                ++torn;
+            const std::shared_ptr<const TLDeviceConfig> s = currentDeviceConfigSnapshot();
+            if (s->tabletModel != QString::number(s->productId) ||
+                s->pen.buttons.value(1).text.size() != s->tabletModel.size())
                 ++torn;
             for (const TLAppPresetPtr& p : appPresets())
                 if (p->path != p->name)
@@ -222,11 +251,12 @@ TEST(ConfigHolders, ReadersGetConsistentCopiesWhileReplaced) {
         TLDeviceConfig c = filledDeviceConfig();
         c.productId = quint16(i);
         c.tabletModel = QString::number(i);
+        c.pen.buttons[1] = TLAction(TLActionRun, c.tabletModel, 0);
         setCurrentDeviceConfig(c);
         editCurrentDeviceConfig([i](TLDeviceConfig& d) {
             d.productId = quint16(i + 1);
             d.tabletModel = QString::number(i + 1);
-            d.pen.buttons[1] = TLAction(TLActionMouse, "", 1);
+            d.pen.buttons[1].text = d.tabletModel; // written in place only where nothing is shared
         });
         auto p = std::make_shared<TLAppPreset>();
         p->name = p->path = QString::number(i);

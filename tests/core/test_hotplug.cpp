@@ -175,3 +175,42 @@ TEST(UsbListener, StopIsHarmlessWithoutStartAndRepeatable) {
     EXPECT_FALSE(tlIsFamilyTabletInterface(tlHidInterfacePath(kVendor, 0x1001, -1, "n")));
     EXPECT_FALSE(tlIsFamilyTabletInterface(tlHidInterfacePath(0x1234, 0x1001, 2, "n")));
 }
+
+// Stopping while an arriving tablet is being described does not wait for the rest of its slow
+// queries, and reports no arrival.
+TEST(UsbListener, StopCutsTheBriefOpenShort) {
+    auto service = std::make_shared<FakeHidService>();
+    auto shared = std::make_shared<FakeWatcher::Shared>();
+    FakeHidDevice slow = tablet(kVendor, "hidraw5");
+    slow.stringDelayMs = 300;
+    service->add(slow);
+    TLUsbListener listener(service, [shared] { return std::make_unique<FakeWatcher>(shared); });
+    TLHotplugRecorder recorder(kWait);
+    ASSERT_TRUE(listener.start(recorder.callback(), nullptr));
+    {
+        std::lock_guard<std::mutex> lock(shared->mutex);
+        shared->batches.push_back({{slow.info.path, true}});
+        shared->wake.notify_all();
+    }
+    const auto deadline = std::chrono::steady_clock::now() + kWait;
+    auto queried = [&] {
+        const std::vector<std::string> trace = service->trace();
+        return std::find(trace.begin(), trace.end(), "string 2") != trace.end();
+    };
+    while (!queried() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(queried());
+
+    const auto stopping = std::chrono::steady_clock::now();
+    listener.stop();
+    const auto took =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - stopping);
+    // At most the query under way; the other four would take 1.2 s more.
+    EXPECT_LT(took.count(), 700);
+    EXPECT_TRUE(recorder.snapshot().empty());
+    const std::vector<std::string> trace = service->trace();
+    EXPECT_EQ(std::count_if(trace.begin(), trace.end(),
+                            [](const std::string& l) { return l.rfind("string", 0) == 0; }),
+              1);
+    EXPECT_EQ(service->openDevices(), 0);
+}

@@ -280,7 +280,8 @@ TEST(TabletReader, ClearedCallbackGetsNothing) {
     tablet.clearDataCallback();
     ASSERT_TRUE(tablet.open(device.info.path));
     f.service->push({9, 0x41});
-    tablet.close(); // joins the reader
+    ASSERT_TRUE(f.service->waitUntilReportsTaken(std::chrono::seconds(5))); // the reader has it
+    tablet.close(); // joins the reader, which has handled the report by then
     EXPECT_EQ(calls, 0);
 }
 

@@ -63,8 +63,13 @@ TEST(KeyboardXTest, CombinationsArriveAsSeparateKeyEventsInOrder) {
     // The server's keyboard map has no Clear key ("CLEAR" is 12): it is bound to a spare keycode.
     EXPECT_TRUE(keyboard->injectKey(12, false, true));
     EXPECT_TRUE(keyboard->injectKey(12, false, false));
-    const std::vector<Key> all = probe.keyEvents(expected.size() + 6, 5000);
-    ASSERT_EQ(all.size(), expected.size() + 6);
-    EXPECT_EQ(describe({all.end() - 6, all.end()}),
-              "KP_Enter+ KP_Enter- Control_R+ Control_R- Clear+ Clear- ");
+    // The two Win keys have codes of their own; both are extended keys.
+    for (uint16_t win : {91, 92}) {
+        EXPECT_TRUE(keyboard->injectKey(win, true, true));
+        EXPECT_TRUE(keyboard->injectKey(win, true, false));
+    }
+    const std::vector<Key> all = probe.keyEvents(expected.size() + 10, 5000);
+    ASSERT_EQ(all.size(), expected.size() + 10);
+    EXPECT_EQ(describe({all.end() - 10, all.end()}),
+              "KP_Enter+ KP_Enter- Control_R+ Control_R- Clear+ Clear- Super_L+ Super_L- Super_R+ Super_R- ");
 }

@@ -5,6 +5,7 @@
 #include "platform/TLHidService.h"
 #include "platform/TLVirtualInput.h"
 #include "platform/linux/TLLinuxHidService.h"
+#include "platform/linux/TLXTestPointer.h"
 #include "platform/linux/TLXTestProbe.h"
 #include "tests/support/TLTestEvents.h"
 #include "tests/support/TLXvfb.h"
@@ -180,4 +181,37 @@ TEST(VinputService, XTestBackendMovesThePointerAndPressesButtons) {
     ASSERT_TRUE(write(tlvi::digitizerReport(0xC0, 0, 0, 0, 0, 0)));
     EXPECT_TRUE(pointerIs(500, 0, 0)) << x << "," << y << " " << buttons;
     EXPECT_TRUE(service.stop().contains("unknown kind 0"));
+}
+
+// Absolute positions follow the screen when its size changes (a monitor added, removed or rotated):
+// the XTest backend takes the server's RandR notification, as tlvinputd's does while it runs.
+TEST(VinputService, XTestBackendFollowsScreenSizeChanges) {
+    if (!TLXvfb::available())
+        GTEST_SKIP() << "Xvfb is not installed";
+    TLXvfb xvfb;
+    TLXvfb::Options xopts;
+    xopts.screen = "1001x501x24";
+    ASSERT_TRUE(xvfb.start(xopts)) << xvfb.lastError();
+    TLXTestProbe probe(xvfb.displayName());
+    ASSERT_TRUE(probe.isOpen());
+    std::unique_ptr<TLXTestPointer> pointer = TLXTestPointer::open(xvfb.displayName());
+    ASSERT_TRUE(pointer);
+
+    tlvi::Action move;
+    move.type = tlvi::Action::PointerMove;
+    move.x = 16384;
+    move.y = 16384;
+    int x = -1, y = -1;
+    unsigned int buttons = 0;
+    ASSERT_TRUE(pointer->apply({move}));
+    ASSERT_TRUE(probe.pointer(x, y, buttons));
+    EXPECT_EQ(x, 500);
+    EXPECT_EQ(y, 250);
+
+    // The server reports a smaller screen: the middle of the range is now the middle of that one.
+    TLXTestProbe::postScreenChange(pointer->display(), 601, 401);
+    ASSERT_TRUE(pointer->apply({move}));
+    ASSERT_TRUE(probe.pointer(x, y, buttons));
+    EXPECT_EQ(x, 300);
+    EXPECT_EQ(y, 200);
 }

@@ -325,8 +325,10 @@ TEST(Hidraw, ParsesHidId) {
         EXPECT_FALSE(tlParseHidId(bad, b, v, p)) << bad;
 }
 
-// A FIFO stands in for the device node: reports written into it are read back through the service,
-// and output reports come out of it unchanged.
+// A FIFO stands in for the device node and the test plays the kernel at its other end: what the
+// service writes is what the kernel would receive, what the test writes is what the kernel would
+// hand out. Reports through the interface always carry the report id in byte 0; a device without
+// numbered reports gets (and hands out) its data without it.
 TEST(Hidraw, ReadsAndWritesTheNode) {
     FakeSysfs fs;
     fs.addNode("hidraw0", "0003:00001D5F:00000001", kVendorDescriptor, 2);
@@ -343,24 +345,45 @@ TEST(Hidraw, ReadsAndWritesTheNode) {
     ASSERT_TRUE(tablet && mouse);
     EXPECT_EQ(tablet->info().outputReportLength, 65);
     EXPECT_FALSE(service->open("\\\\?\\HID#VID_1D5F&PID_0001&MI_02#hidraw9"));
+    const int tabletNode = ::open((fs.dev + "/hidraw0").c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    const int mouseNode = ::open((fs.dev + "/hidraw1").c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(tabletNode, 0);
+    ASSERT_GE(mouseNode, 0);
+    auto kernelReceived = [](int node) {
+        uint8_t b[80];
+        const ssize_t n = ::read(node, b, sizeof b);
+        return n > 0 ? Bytes(b, b + n) : Bytes();
+    };
+    auto kernelSends = [](int node, const Bytes& data) {
+        return ::write(node, data.data(), data.size()) == static_cast<ssize_t>(data.size());
+    };
 
     uint8_t buf[13] = {};
     EXPECT_FALSE(tablet->readReport(buf, sizeof buf, 10)); // nothing there: times out
 
-    const uint8_t cmd[] = {9, 1, 4};
-    ASSERT_TRUE(tablet->writeReport(cmd, sizeof cmd, 500));
-    ASSERT_TRUE(tablet->readReport(buf, sizeof buf, 500)); // the FIFO hands the write back
-    EXPECT_EQ(Bytes(buf, buf + 3), Bytes(cmd, cmd + 3));
+    // Numbered reports go through unchanged in both directions.
+    const Bytes cmd = {9, 1, 4};
+    ASSERT_TRUE(tablet->writeReport(cmd.data(), cmd.size(), 500));
+    EXPECT_EQ(kernelReceived(tabletNode), cmd);
+    const Bytes pen = {9, 0x41, 0xA1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    ASSERT_TRUE(kernelSends(tabletNode, pen));
+    ASSERT_TRUE(tablet->readReport(buf, sizeof buf, 500));
+    EXPECT_EQ(Bytes(buf, buf + sizeof buf), pen);
 
-    // Without report ids the data is moved behind a 0 in byte 0.
-    const uint8_t move[] = {0, 1, 0xFF};
-    ASSERT_TRUE(mouse->writeReport(move + 1, 3 - 1, 500));
+    // Without numbered reports: written with report id 0 in byte 0, as the kernel expects it; read
+    // data is moved behind a 0 in byte 0.
+    const Bytes move = {0, 1, 0xFF};
+    ASSERT_TRUE(mouse->writeReport(move.data(), move.size(), 500));
+    EXPECT_EQ(kernelReceived(mouseNode), move);
+    ASSERT_TRUE(kernelSends(mouseNode, {1, 0xFF}));
     uint8_t m[4] = {7, 7, 7, 7};
     ASSERT_TRUE(mouse->readReport(m, sizeof m, 500));
-    EXPECT_EQ(Bytes(m, m + 3), Bytes(move, move + 3));
+    EXPECT_EQ(Bytes(m, m + 3), move);
     // No USB parent: no strings.
     Bytes s;
     EXPECT_FALSE(mouse->indexedString(2, s));
+    ::close(tabletNode);
+    ::close(mouseNode);
 }
 
 } // namespace

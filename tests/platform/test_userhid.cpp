@@ -1,7 +1,9 @@
 #include "platform/TLUserHidProtocol.h"
 #include "platform/linux/TLLinuxHidService.h"
+#include "platform/linux/TLRuntimeDir.h"
 #include "platform/linux/TLUserHidClient.h"
 #include "platform/linux/TLUserHidDevice.h"
+#include "platform/linux/TLUserHidSocket.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +11,16 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <future>
 #include <mutex>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
@@ -189,6 +195,7 @@ int listenAt(const std::string& path, bool listening) {
     a.sun_family = AF_UNIX;
     std::strncpy(a.sun_path, path.c_str(), sizeof a.sun_path - 1);
     EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    EXPECT_EQ(::chmod(path.c_str(), 0600), 0);
     if (listening) {
         EXPECT_EQ(::listen(fd, 4), 0);
     }
@@ -261,6 +268,237 @@ TEST_F(UserHid, DeviceDropsBadClientMessages) {
     ASSERT_TRUE(h);
     Bytes s;
     EXPECT_TRUE(h->indexedString(2, s));
+}
+
+// A listener whose backlog is full makes a connect wait for room (within its time-out) instead of
+// handing out a socket that never got connected.
+TEST_F(UserHid, ConnectWaitsWhileTheBacklogIsFull) {
+    const std::string sock = path + "/hid-1D5F-0001-02-busy";
+    const int listener = listenAt(sock, false);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    std::vector<int> queued;
+    for (int i = 0; i < 16; ++i) {
+        const int c = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        sockaddr_un a;
+        socklen_t len;
+        ASSERT_TRUE(tlUserHidAddress(sock, a, len));
+        const int r = ::connect(c, reinterpret_cast<sockaddr*>(&a), len);
+        queued.push_back(c);
+        if (r != 0) {
+            ASSERT_EQ(errno, EAGAIN);
+            break;
+        }
+    }
+    ASSERT_LT(queued.size(), 16u) << "the backlog never filled up";
+
+    // Nobody makes room: the connect gives up when its time is over.
+    EXPECT_EQ(tlUserHidConnect(sock, 200), -1);
+    EXPECT_EQ(errno, ETIMEDOUT);
+
+    // The listener makes room after a while: the waiting connect gets through.
+    std::thread acceptor([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const int c = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (c >= 0)
+            ::close(c);
+    });
+    const int fd = tlUserHidConnect(sock, 5000);
+    acceptor.join();
+    ASSERT_GE(fd, 0) << std::strerror(errno);
+    EXPECT_EQ(::send(fd, "x", 1, MSG_NOSIGNAL), 1) << std::strerror(errno); // really connected
+    EXPECT_TRUE(::fcntl(fd, F_GETFL) & O_NONBLOCK);
+    ::close(fd);
+    for (int c : queued)
+        ::close(c);
+    ::close(listener);
+}
+
+// A stale socket is removed only when it is still dead under the directory's lock: a device that
+// came back under the name meanwhile keeps its socket.
+TEST_F(UserHid, StaleSocketIsRemovedOnlyWhileNobodyServesIt) {
+    const std::string name = tlUserHidSocketName(tabletDescription(), "back");
+    const std::string sock = path + "/" + name;
+    ::close(listenAt(sock, false));
+    ASSERT_EQ(tlUserHidConnect(sock, 100), -1);
+    EXPECT_EQ(errno, ECONNREFUSED);
+
+    // Whoever found it dead waits for the lock, held here by a device that is coming back.
+    int live = -1;
+    std::future<bool> removed;
+    {
+        TLUserHidDirectoryLock lock(path);
+        ASSERT_TRUE(lock.ok());
+        removed = std::async(std::launch::async, [&] { return tlUserHidRemoveStaleSocket(path, name); });
+        EXPECT_EQ(removed.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+        ::unlink(sock.c_str());
+        live = listenAt(sock, true);
+    }
+    EXPECT_FALSE(removed.get());
+    EXPECT_EQ(::access(sock.c_str(), F_OK), 0);
+    ::close(live);
+    EXPECT_TRUE(tlUserHidRemoveStaleSocket(path, name));
+    EXPECT_NE(::access(sock.c_str(), F_OK), 0);
+
+    // A device replaces a stale socket of its name.
+    ::close(listenAt(sock, false));
+    ASSERT_TRUE(device.start(path, "back", tabletDescription()));
+    EXPECT_EQ(service->enumerate().size(), 1u);
+}
+
+// accept4 failing again and again (no descriptors left) must not make the device spin; it accepts
+// again once descriptors are free.
+TEST_F(UserHid, DeviceBacksOffWhileAcceptFails) {
+    ASSERT_TRUE(device.start(path, "full", tabletDescription()));
+    const int client = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+    ASSERT_GE(client, 0);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit low = saved;
+    low.rlim_cur = 256;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<int> filler;
+    for (int fd; (fd = ::dup(client)) >= 0;)
+        filler.push_back(fd);
+    sockaddr_un a;
+    socklen_t len;
+    ASSERT_TRUE(tlUserHidAddress(device.socketPath(), a, len));
+    const int connected = ::connect(client, reinterpret_cast<sockaddr*>(&a), len);
+
+    rusage before{}, after{};
+    ::getrusage(RUSAGE_SELF, &before);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    ::getrusage(RUSAGE_SELF, &after);
+    for (int fd : filler)
+        ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    ASSERT_EQ(connected, 0) << std::strerror(errno);
+    auto ms = [](const rusage& r) {
+        return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000.0 +
+               (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000.0;
+    };
+    EXPECT_LT(ms(after) - ms(before), 150.0) << "CPU time while accepting failed";
+
+    pollfd p{client, POLLIN, 0};
+    ASSERT_EQ(::poll(&p, 1, 5000), 1); // the description, once the device could accept
+    Bytes packet(kTLUserHidMaxMessage);
+    const long n = tlUserHidReceive(client, packet.data(), packet.size());
+    TLUserHidMessage msg;
+    ASSERT_GT(n, 0);
+    ASSERT_TRUE(tlUserHidDecode(packet.data(), size_t(n), msg));
+    EXPECT_EQ(msg.type, TLUserHidMessageType::Description);
+    ::close(client);
+}
+
+// Runs f on a thread of its own whose effective user id is uid (the rest of the process keeps
+// its own).
+void asUser(uid_t uid, const std::function<void()>& f) {
+    std::thread t([&] {
+        ASSERT_EQ(::syscall(SYS_setresuid, -1, uid, -1), 0);
+        f();
+        ASSERT_EQ(::syscall(SYS_setresuid, -1, 0, -1), 0);
+    });
+    t.join();
+}
+
+const uid_t kOtherUser = 65534;
+
+// Sockets and peers of other users are refused on both sides, whatever the directory; so are
+// socket files others may open.
+TEST_F(UserHid, OtherUsersAreRefused) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    // A directory every user may write to.
+    ASSERT_EQ(::chmod(path.c_str(), 0777), 0);
+
+    // A device served by another user: its socket belongs to that user.
+    TLUserHidDevice foreign;
+    asUser(kOtherUser, [&] { ASSERT_TRUE(foreign.start(path, "foreign", tabletDescription())); });
+    EXPECT_EQ(tlUserHidConnect(foreign.socketPath(), 200), -1);
+    EXPECT_EQ(errno, EACCES);
+    EXPECT_TRUE(service->enumerate().empty());
+    EXPECT_EQ(::access(foreign.socketPath().c_str(), F_OK), 0); // not ours to remove
+    // Even with a file that looks like ours, the listener's user id gives it away.
+    ASSERT_EQ(::chown(foreign.socketPath().c_str(), 0, 0), 0);
+    EXPECT_EQ(tlUserHidConnect(foreign.socketPath(), 200), -1);
+    EXPECT_EQ(errno, EPERM);
+    EXPECT_TRUE(service->enumerate().empty());
+    foreign.stop();
+    // The directory's lock file that user made is not ours either: no device of ours would start
+    // beside it.
+    EXPECT_FALSE(device.start(path, "ours", tabletDescription()));
+    ASSERT_EQ(::unlink((path + "/.lock").c_str()), 0);
+
+    // Our device and a client of another user: the device never serves it.
+    ASSERT_TRUE(device.start(path, "ours", tabletDescription()));
+    ASSERT_EQ(::chmod(device.socketPath().c_str(), 0666), 0);
+    EXPECT_EQ(tlUserHidConnect(device.socketPath(), 200), -1); // others may open it: refused
+    EXPECT_EQ(errno, EACCES);
+    long received = -1;
+    asUser(kOtherUser, [&] {
+        const int c = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+        sockaddr_un a;
+        socklen_t len;
+        ASSERT_TRUE(tlUserHidAddress(device.socketPath(), a, len));
+        ASSERT_EQ(::connect(c, reinterpret_cast<sockaddr*>(&a), len), 0);
+        pollfd p{c, POLLIN, 0};
+        ::poll(&p, 1, 2000);
+        Bytes packet(kTLUserHidMaxMessage);
+        received = ::recv(c, packet.data(), packet.size(), MSG_DONTWAIT);
+        ::close(c);
+    });
+    EXPECT_EQ(received, 0); // closed at once, without the description
+    EXPECT_EQ(device.clientCount(), 0u);
+    ASSERT_EQ(::chmod(device.socketPath().c_str(), 0600), 0);
+    EXPECT_EQ(service->enumerate().size(), 1u);
+}
+
+// The runtime directory and the device directories in it: created private, refused when they are
+// another user's or a symbolic link, made private when others could enter.
+TEST(RuntimeDirectory, OnlyAPrivateDirectoryOfTheUserIsUsed) {
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    const std::string root = base.path().toStdString();
+    struct stat st {};
+
+    const std::string fresh = root + "/fresh";
+    EXPECT_TRUE(tlEnsurePrivateDirectory(fresh));
+    ASSERT_EQ(::lstat(fresh.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    const std::string open = root + "/open";
+    ASSERT_EQ(::mkdir(open.c_str(), 0700), 0);
+    ASSERT_EQ(::chmod(open.c_str(), 0755), 0);
+    EXPECT_TRUE(tlEnsurePrivateDirectory(open));
+    ASSERT_EQ(::lstat(open.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    const std::string link = root + "/link";
+    ASSERT_EQ(::symlink(fresh.c_str(), link.c_str()), 0);
+    EXPECT_FALSE(tlEnsurePrivateDirectory(link));
+
+    const std::string file = root + "/file";
+    ::close(::open(file.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600));
+    EXPECT_FALSE(tlEnsurePrivateDirectory(file));
+
+    if (::geteuid() == 0) {
+        const std::string foreign = root + "/foreign";
+        ASSERT_EQ(::mkdir(foreign.c_str(), 0700), 0);
+        ASSERT_EQ(::chown(foreign.c_str(), kOtherUser, kOtherUser), 0);
+        EXPECT_FALSE(tlEnsurePrivateDirectory(foreign));
+
+        // A session runtime directory of another user is passed over.
+        const char* saved = ::getenv("XDG_RUNTIME_DIR");
+        const std::string savedValue = saved ? saved : "";
+        ::setenv("XDG_RUNTIME_DIR", foreign.c_str(), 1);
+        const std::string chosen = tlRuntimeDirectory();
+        EXPECT_EQ(chosen.rfind(foreign, 0), std::string::npos) << chosen;
+        ::setenv("XDG_RUNTIME_DIR", fresh.c_str(), 1);
+        EXPECT_EQ(tlRuntimeDirectory(), fresh + "/tltablet");
+        if (saved)
+            ::setenv("XDG_RUNTIME_DIR", savedValue.c_str(), 1);
+        else
+            ::unsetenv("XDG_RUNTIME_DIR");
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 // In-process stand-in for the HID service. Devices are described by FakeHidDevice records; every
@@ -21,6 +22,7 @@ struct FakeHidDevice {
     std::map<int, std::vector<uint8_t>> strings; // missing index = the query fails
     bool refuseWrites = false;                   // every write fails
     bool refuseFirstWrite = false;               // only the first write fails
+    int stringDelayMs = 0;                       // every string query takes this long
 };
 
 class FakeHidService : public ITLHidService, public std::enable_shared_from_this<FakeHidService> {
@@ -47,6 +49,12 @@ public:
             m_reports.push_back(report);
         }
         m_wake.notify_all();
+    }
+
+    // Waits until readers have taken every queued report.
+    bool waitUntilReportsTaken(std::chrono::milliseconds timeout) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_wake.wait_for(lock, timeout, [this] { return m_reports.empty(); });
     }
 
     void note(const std::string& line) {
@@ -98,6 +106,7 @@ public:
             return false;
         const std::vector<uint8_t> report = m_service->m_reports.front();
         m_service->m_reports.pop_front();
+        m_service->m_wake.notify_all();
         for (size_t i = 0; i < len && i < report.size(); ++i)
             buf[i] = report[i];
         return true;
@@ -114,6 +123,8 @@ public:
 
     bool indexedString(int index, std::vector<uint8_t>& out) override {
         m_service->note("string " + std::to_string(index));
+        if (m_device.stringDelayMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(m_device.stringDelayMs));
         const auto it = m_device.strings.find(index);
         if (it == m_device.strings.end())
             return false;
