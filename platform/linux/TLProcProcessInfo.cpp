@@ -1,7 +1,11 @@
 #include "platform/linux/TLProcProcessInfo.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,7 +26,8 @@ std::vector<int32_t> TLProcProcessInfo::processIds() {
         return pids;
     while (const dirent* e = ::readdir(dir)) {
         const char* n = e->d_name;
-        if (*n == '\0' || !std::all_of(n, n + std::char_traits<char>::length(n), ::isdigit))
+        if (*n == '\0' || !std::all_of(n, n + std::strlen(n),
+                                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
             continue;
         const long pid = std::strtol(n, nullptr, 10);
         if (pid > 0 && pid <= INT32_MAX)

@@ -79,6 +79,7 @@ bool TLSpawnLauncher::start(const std::string& path) {
         if (m_stop || m_pending.size() >= MaxPending)
             return false;
         m_pending.push_back(program);
+        m_unfinished.fetch_add(1);
         if (!m_threadStarted) {
             m_threadStarted = true;
             m_thread = std::thread(&TLSpawnLauncher::run, this);
@@ -116,10 +117,10 @@ void TLSpawnLauncher::spawn(const std::string& path) {
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0 || pid <= 0) {
         m_failed.fetch_add(1);
+        m_unfinished.fetch_sub(1);
         return;
     }
     m_children.push_back(Child{pid, openPidfd(pid)});
-    m_running.fetch_add(1);
 }
 
 void TLSpawnLauncher::reap() {
@@ -130,7 +131,7 @@ void TLSpawnLauncher::reap() {
             if (it->pidfd >= 0)
                 ::close(it->pidfd);
             it = m_children.erase(it);
-            m_running.fetch_sub(1);
+            m_unfinished.fetch_sub(1);
         } else {
             ++it;
         }
@@ -147,8 +148,10 @@ void TLSpawnLauncher::run() {
             requests.swap(m_pending);
             stop = m_stop;
         }
-        if (stop)
+        if (stop) {
+            m_unfinished.fetch_sub(requests.size());
             break;
+        }
         for (const std::string& path : requests)
             spawn(path);
         reap();
@@ -177,6 +180,6 @@ void TLSpawnLauncher::run() {
         if (c.pidfd >= 0)
             ::close(c.pidfd);
     }
-    m_running.fetch_sub(m_children.size());
+    m_unfinished.fetch_sub(m_children.size());
     m_children.clear();
 }

@@ -35,8 +35,9 @@ public:
     // is none.
     static std::string resolve(const std::string& path);
 
-    // Children started and not yet reaped; starts that failed.
-    size_t runningChildren() const { return m_running.load(); }
+    // Requests accepted whose program has not ended and been reaped yet (waiting ones included);
+    // starts that failed.
+    size_t unfinishedStarts() const { return m_unfinished.load(); }
     size_t failedStarts() const { return m_failed.load(); }
 
 private:
@@ -56,6 +57,6 @@ private:
     int m_wakeFd = -1;
     std::thread m_thread;
     std::vector<Child> m_children; // the thread's own
-    std::atomic<size_t> m_running{0};
+    std::atomic<size_t> m_unfinished{0};
     std::atomic<size_t> m_failed{0};
 };

@@ -94,7 +94,7 @@ TEST(RunAction, StartsTheFileItselfOnceDetachedAndReaped) {
     }
 
     // It ends and is reaped: no zombie is left.
-    EXPECT_TRUE(waitFor([&] { return launcher->runningChildren() == 0; }, 5000));
+    EXPECT_TRUE(waitFor([&] { return launcher->unfinishedStarts() == 0; }, 5000));
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)));
     EXPECT_EQ(readAll(out).count(QLatin1Char('\n')), 1) << "started exactly once";
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("pwned"))));
@@ -133,6 +133,6 @@ TEST(RunAction, OnlyExecutableFilesAndBareNamesFromTheSystemFolders) {
     TLSpawnLauncher launcher;
     EXPECT_FALSE(launcher.start(plain));
     EXPECT_TRUE(launcher.start("true"));
-    EXPECT_TRUE(waitFor([&] { return launcher.runningChildren() == 0; }, 5000));
+    EXPECT_TRUE(waitFor([&] { return launcher.unfinishedStarts() == 0; }, 5000));
     EXPECT_EQ(launcher.failedStarts(), 0u);
 }
