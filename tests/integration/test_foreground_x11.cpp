@@ -2,7 +2,8 @@
 // test plays the window manager (active window, client list) for windows that name child processes
 // started from copied programs.
 
-#include "core/TLActionExecutor.h"
+#include "app/TLActionWiring.h"
+#include "config/TLConfigHolders.h"
 #include "core/TLAppTracking.h"
 #include "core/TLEventInvoker.h"
 #include "platform/linux/TLProcProcessInfo.h"
@@ -142,14 +143,17 @@ TEST(ForegroundX11, KindsPresetsAndToolShortcutsFollowTheActiveWindow) {
         TLActionHost host;
         host.injector = invoker;
         host.eraserMode = &eraserMode;
-        TLActionServices services;
-        services.tracker = tracker;
-        services.presets = [preset] { return QList<TLAppPresetPtr>{preset}; };
-        TLActionExecutor executor(host, services);
+        // The runner exactly as the driver program builds it, with the process-wide preset list.
+        setAppPresets({preset});
+        const TLActionWiring wiring = tlDriverActionWiring(xvfb.displayName());
+        const std::shared_ptr<ITLActionRunner> runner = wiring.makeActionRunner(host);
+        ASSERT_TRUE(runner);
+        ASSERT_TRUE(wiring.cursorPosition(x, y));
+        EXPECT_EQ(x, 610);
 
         const auto tap = [&](quint16 id) {
-            executor.onKeyPacket(TLKeyDataPacket(id, true, 0), config);
-            executor.onKeyPacket(TLKeyDataPacket(id, false, 0), config);
+            runner->onKeyPacket(TLKeyDataPacket(id, true, 0), config);
+            runner->onKeyPacket(TLKeyDataPacket(id, false, 0), config);
         };
         tap(1); // krita's preset: B
         tap(2); // pen -> eraser: E
@@ -171,6 +175,7 @@ TEST(ForegroundX11, KindsPresetsAndToolShortcutsFollowTheActiveWindow) {
         };
         // One more than expected: nothing else arrives.
         EXPECT_EQ(describe(probe.keyEvents(expected.size() + 1, 1500)), describe(expected));
+        clearAppPresets();
     }
 
     // Without an active window the focus is climbed to the window that carries WM_STATE.
