@@ -217,30 +217,80 @@ TEST(KernelUsbTablet, FoundOpenedSwitchedAndDeliversAStrokeByteForByte) {
     EXPECT_EQ(reports, expected);
 }
 
-// A tablet that takes output reports but never completes them: the kernel gives the write up after
-// its own time-out, and the driver's open fails instead of hanging.
-TEST(KernelUsbTablet, WedgedTabletFailsToOpenWithinTheKernelsWriteTimeout) {
+// Mode commands by capability and a missing string 23, over USB: short (9-byte) input reports and
+// an output report longer than one full-speed packet.
+TEST(KernelUsbTablet, ModeCommandsFollowTheModelsCapabilities) {
     REQUIRE_MACHINE();
-    TLEmulatorProcess emu;
-    ASSERT_TRUE(emu.start({"--usb", "--model", "IP420", "-v"}, 30000)) << emu.lastError().toStdString();
-    emu.command(QStringLiteral("wedge on"));
+    const struct {
+        const char* model;
+        QStringList extra;
+        std::vector<std::pair<int, int>> commands;
+    } cases[] = {
+        {"IP420", {}, {{1, 4}}},                        // no keys, soft keys or touch
+        {"GL860", {}, {{1, 4}, {2, 2}}},                // soft keys only
+        {"GD860", {}, {{1, 4}, {2, 2}, {3, 2}}},        // keys and touch
+        {"CV116", {"--output-length", "65"}, {{1, 4}}}, // a pen display, long output reports
+        {"OB640", {"--no-string23"}, {{1, 4}, {2, 2}}}, // string 23 stalls
+    };
     auto service = kernelService();
-    QElapsedTimer t;
-    t.start();
-    {
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString record = dir.filePath(QStringLiteral("modes.txt"));
+        TLEmulatorProcess emu;
+        ASSERT_TRUE(emu.start(QStringList{"--usb", "--model", c.model, "--record", record} + c.extra, 30000))
+            << c.model << ": " << emu.lastError().toStdString();
         TLTablet tablet(service);
-        EXPECT_FALSE(tablet.open(emu.interfacePath().toStdString()));
+        ASSERT_TRUE(tablet.open(emu.interfacePath().toStdString())) << c.model;
+        EXPECT_EQ(tablet.context().model, QString::fromLatin1(c.model));
+        EXPECT_EQ(tablet.context().string23.isEmpty(), c.extra.contains("--no-string23")) << c.model;
+        const int length = c.extra.contains("65") ? 65 : 8;
+        QStringList expected;
+        for (const auto& cmd : c.commands)
+            expected << commandHex(cmd.first, cmd.second, length);
+        EXPECT_EQ(fileLines(record), expected) << c.model;
     }
-    const qint64 wedgedMs = t.elapsed();
-    std::printf("open of a wedged tablet: %lld ms\n", static_cast<long long>(wedgedMs));
-    EXPECT_LT(wedgedMs, 8000);
+}
 
-    // Once it answers again it opens as usual.
-    emu.command(QStringLiteral("wedge off"));
-    TLTablet tablet(service);
-    t.restart();
-    EXPECT_TRUE(tablet.open(emu.interfacePath().toStdString()));
-    std::printf("open of the same tablet answering: %lld ms\n", static_cast<long long>(t.elapsed()));
+// A tablet that takes output reports but never completes them: a hidraw write then blocks in the
+// kernel for its own time-out (5 s), whatever the driver's time-out. The driver pays that once per
+// tablet: a tablet that refuses the first command is not used; one that wedges later is opened
+// without waiting for the remaining commands again.
+TEST(KernelUsbTablet, WedgedTabletCostsOneKernelWriteTimeout) {
+    REQUIRE_MACHINE();
+    const struct {
+        const char* model;
+        const char* wedge;
+        bool opens;
+        int commands;
+    } cases[] = {
+        {"IP420", "wedge on", false, 0},  // the first command never completes
+        {"GD860", "wedge on 1", true, 1}, // the second one does not, the third is not tried
+    };
+    auto service = kernelService();
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString record = dir.filePath(QStringLiteral("modes.txt"));
+        TLEmulatorProcess emu;
+        ASSERT_TRUE(emu.start({"--usb", "--model", c.model, "--record", record}, 30000))
+            << emu.lastError().toStdString();
+        emu.command(QString::fromLatin1(c.wedge));
+        QElapsedTimer t;
+        t.start();
+        {
+            TLTablet tablet(service);
+            EXPECT_EQ(tablet.open(emu.interfacePath().toStdString()), c.opens) << c.model;
+        }
+        std::printf("open of %s with '%s': %lld ms\n", c.model, c.wedge, static_cast<long long>(t.elapsed()));
+        EXPECT_LT(t.elapsed(), 8000) << c.model;
+        EXPECT_EQ(fileLines(record).size(), c.commands) << c.model;
+
+        // Once it answers again it opens as usual.
+        emu.command(QStringLiteral("wedge off"));
+        TLTablet tablet(service);
+        t.restart();
+        EXPECT_TRUE(tablet.open(emu.interfacePath().toStdString())) << c.model;
+        std::printf("open of %s answering: %lld ms\n", c.model, static_cast<long long>(t.elapsed()));
+    }
 }
 
 // Hot-plug through the udev monitor: arrival (with the description read from the device), removal,
@@ -343,6 +393,8 @@ TEST(KernelVirtualInput, LibinputSeesPenEraserPointerAndWheel) {
     libinput.waitForFinished(5000);
     out += QString::fromUtf8(libinput.readAll());
     EXPECT_TRUE(all) << out.toStdString();
+    if (qEnvironmentVariableIsSet("TL_VM_SHOW"))
+        std::printf("%s\n", out.toUtf8().constData());
     // The pen's proximity names the pen tool, and the eraser's names the eraser.
     EXPECT_TRUE(out.contains(QRegExp("TABLET_TOOL_PROXIMITY[^\\n]*pen[^\\n]*proximity-in")))
         << out.toStdString();

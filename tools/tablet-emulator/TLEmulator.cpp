@@ -419,9 +419,12 @@ const std::vector<TLEmulator::Command>& TLEmulator::commands() {
          }},
         {"wedge", true,
          [](TLEmulator& e, const Args& a) {
-             if (a.size() != 2 || (a[1] != "on" && a[1] != "off"))
-                 return usage("wedge on|off");
-             return e.m_device->setOutputWedged(a[1] == "on") || usage("only a USB device can be wedged");
+             long long after = 0;
+             if (a.size() < 2 || a.size() > 3 || (a[1] != "on" && a[1] != "off") ||
+                 (a.size() == 3 && (a[1] != "on" || !numberArg(a, 2, 0, 1000, after))))
+                 return usage("wedge on [AFTER] | wedge off");
+             return e.m_device->setOutputWedged(a[1] == "on", static_cast<int>(after)) ||
+                    usage("only a USB device can be wedged");
          }},
         {"status", true,
          [](TLEmulator& e, const Args&) {
@@ -580,7 +583,8 @@ std::string TLEmulator::helpText() {
            "  play NAME|FILE             built-in script (hover stroke circle buttons keys softkeys\n"
            "                             dial touch demo) or a script file\n"
            "  leave | arrive | rearrive [MS]     unplug, plug in, unplug and plug in again\n"
-           "  wedge on|off               (--usb) take output reports without ever completing them\n"
+           "  wedge on [AFTER] | off     (--usb) take output reports without ever completing them\n"
+           "                             (after AFTER more have gone through)\n"
            "  status                     model, presence, clients, mode commands received\n"
            "  help | quit\n";
 }

@@ -37,8 +37,9 @@ public:
     virtual size_t clientCount() const = 0;
     // The interface path under which the HID layer lists the device.
     virtual std::string interfacePath() const = 0;
-    // A wedged device takes output reports but never completes them. False when the link cannot.
-    virtual bool setOutputWedged(bool) { return false; }
+    // A wedged device takes output reports but never completes them; it wedges after `after` more
+    // reports have gone through. False when the link cannot.
+    virtual bool setOutputWedged(bool /*wedged*/, int /*after*/ = 0) { return false; }
 };
 
 std::unique_ptr<TLEmulatorLink> tlCreateUserHidLink(const std::string& dir, const std::string& tag);

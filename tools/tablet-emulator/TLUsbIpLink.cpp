@@ -301,9 +301,10 @@ public:
                                   m_description.interfaceNumber, m_hidraw);
     }
 
-    bool setOutputWedged(bool wedged) override {
+    bool setOutputWedged(bool wedged, int after) override {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_wedged = wedged;
+        m_passBeforeWedge = after;
         return true;
     }
 
@@ -451,7 +452,9 @@ private:
         if (h.ep == kEndpointOut && h.direction == kDirOut) {
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
-                if (m_wedged) {
+                if (m_wedged && m_passBeforeWedge > 0) {
+                    --m_passBeforeWedge;
+                } else if (m_wedged) {
                     m_heldOut.push_back(h.seqnum); // never completed; only an unlink ends it
                     return;
                 }
@@ -552,6 +555,7 @@ private:
     mutable std::mutex m_mutex; // guards the socket's writes and everything below
     bool m_polling = false;
     bool m_wedged = false;
+    int m_passBeforeWedge = 0;
     std::deque<PendingIn> m_pendingIn;
     std::deque<uint32_t> m_heldOut;
     std::deque<std::vector<uint8_t>> m_queued;
