@@ -241,6 +241,7 @@ public:
             return false;
         }
         m_fd = sv[0];
+        m_stopping = false;
         m_running = true;
         m_thread = std::thread([this] { serve(); });
         // Arrived once the kernel has made the hidraw node of the interface.
@@ -259,6 +260,7 @@ public:
     void stop() override {
         if (!m_running)
             return;
+        m_stopping = true;
         writeText(std::string(kVhciDir) + "/detach", std::to_string(m_port));
         const uint64_t one = 1;
         if (::write(m_wakeFd, &one, sizeof one) < 0) {
@@ -383,6 +385,10 @@ private:
         if (m_verbose)
             std::printf(fmt, a, b, c);
     }
+    void log(const char* fmt, int a, int b, const char* c) {
+        if (m_verbose)
+            std::printf(fmt, a, b, c);
+    }
 
     // A control transfer on endpoint 0: the answer's bytes, or false for a stall.
     bool control(const uint8_t* setup, std::vector<uint8_t>& answer) {
@@ -471,6 +477,7 @@ private:
 
     void handleUnlink(const Header& h) {
         const uint32_t target = h.word[0];
+        log("usb unlink %d (unlink %d)%s\n", static_cast<int>(target), static_cast<int>(h.seqnum), "");
         bool pending = false, inGone = false;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -498,18 +505,22 @@ private:
     }
 
     void serve() {
+        const char* ended = "";
         for (;;) {
             pollfd p[2] = {{m_fd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
             if (::poll(p, 2, -1) < 0) {
                 if (errno == EINTR)
                     continue;
+                ended = "poll failed";
                 break;
             }
             if (p[1].revents)
-                break;
+                return; // stopped
             uint8_t raw[kHeaderSize];
-            if (!readFull(m_fd, raw, sizeof raw))
-                break; // detached, or the kernel dropped the connection
+            if (!readFull(m_fd, raw, sizeof raw)) {
+                ended = "the kernel closed the connection";
+                break;
+            }
             Header h;
             h.command = getBe32(raw);
             h.seqnum = getBe32(raw + 4);
@@ -524,19 +535,22 @@ private:
                 const size_t length = h.word[1];
                 std::vector<uint8_t> data;
                 if (h.direction == kDirOut && length > 0) {
-                    if (length > kMaxTransfer)
+                    data.resize(std::min(length, kMaxTransfer));
+                    if (length > kMaxTransfer || !readFull(m_fd, data.data(), length)) {
+                        ended = "a transfer too long or cut short";
                         break;
-                    data.resize(length);
-                    if (!readFull(m_fd, data.data(), length))
-                        break;
+                    }
                 }
                 handleSubmit(h, data);
             } else if (h.command == kCmdUnlink) {
                 handleUnlink(h);
             } else {
+                ended = "an unknown command";
                 break;
             }
         }
+        if (!m_stopping)
+            std::fprintf(stderr, "USB connection ended: %s\n", ended);
         setPolling(false);
     }
 
@@ -552,6 +566,7 @@ private:
     std::string m_hidraw;
     std::thread m_thread;
     std::atomic<bool> m_running{false};
+    std::atomic<bool> m_stopping{false};
     mutable std::mutex m_mutex; // guards the socket's writes and everything below
     bool m_polling = false;
     bool m_wedged = false;
