@@ -346,12 +346,14 @@ TEST(KernelVirtualInput, LibinputSeesPenEraserPointerAndWheel) {
     ASSERT_TRUE(libinput.waitForStarted(10000));
     QString out;
     auto sawAll = [&](const QStringList& needles) {
-        return eventually([&] {
-            libinput.waitForReadyRead(50);
-            out += QString::fromUtf8(libinput.readAll());
-            return std::all_of(needles.begin(), needles.end(),
-                               [&](const QString& n) { return out.contains(n); });
-        });
+        return eventually(
+            [&] {
+                libinput.waitForReadyRead(50);
+                out += QString::fromUtf8(libinput.readAll());
+                return std::all_of(needles.begin(), needles.end(),
+                                   [&](const QString& n) { return out.contains(n); });
+            },
+            40000); // libinput starts slowly without hardware acceleration
     };
     ASSERT_TRUE(sawAll({"TLTablet virtual pen", "TLTablet virtual pointer", "TLTablet virtual mouse"}))
         << out.toStdString();

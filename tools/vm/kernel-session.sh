@@ -9,4 +9,6 @@ modprobe -a vhci-hcd usbhid hid-generic uinput evdev
 udevadm trigger --action=add --subsystem-match=usb --subsystem-match=hidraw --subsystem-match=input \
     --subsystem-match=misc
 udevadm settle --timeout=30
+mkdir -p -m 0700 /run/user/0
+export XDG_RUNTIME_DIR=/run/user/0
 exec "$@"
