@@ -7,6 +7,7 @@
 #include "core/TLTabletSearch.h"
 #include "core/TLUsbListener.h"
 #include "platform/TLVirtualInput.h"
+#include "platform/linux/TLHidraw.h"
 #include "platform/linux/TLLinuxDeviceWatcher.h"
 #include "platform/linux/TLLinuxHidService.h"
 #include "tests/support/TLEmulatorProcess.h"
@@ -472,8 +473,8 @@ TEST(KernelVirtualInput, EventNodesCarryThePenPointerAndMouseEvents) {
     }
 }
 
-// The repo's udev rule gives the seat's user the tablet's hidraw node and /dev/uinput.
-TEST(KernelUdevRule, TagsTheTabletsHidrawNodeAndUinputForTheSeatUser) {
+// The repo's udev rule gives the seat's user the tablet's hidraw node, its USB device and /dev/uinput.
+TEST(KernelUdevRule, TagsTheTabletsNodesAndUinputForTheSeatUser) {
     REQUIRE_MACHINE();
     const QString rule = QStringLiteral(TL_TEST_BIN_DIR "/70-tltablet.rules");
     ASSERT_TRUE(QFile::exists(rule));
@@ -489,7 +490,11 @@ TEST(KernelUdevRule, TagsTheTabletsHidrawNodeAndUinputForTheSeatUser) {
     run(QStringLiteral("udevadm"), {"settle", "--timeout=20"});
 
     const QString hidraw = QStringLiteral("/dev/") + nodeOf(emu.interfacePath());
-    for (const QString& node : {hidraw, QStringLiteral("/dev/uinput")}) {
+    // The USB device node, through which libusb reads the tablet's strings.
+    TLHidrawNode described;
+    ASSERT_TRUE(tlDescribeHidraw("/sys", "/dev", nodeOf(emu.interfacePath()).toStdString(), described));
+    const QString usb = QString::asprintf("/dev/bus/usb/%03d/%03d", described.usbBus, described.usbAddress);
+    for (const QString& node : {hidraw, usb, QStringLiteral("/dev/uinput")}) {
         const QString info = run(QStringLiteral("udevadm"), {"info", "--query=property", "--name=" + node});
         EXPECT_TRUE(info.contains(QRegExp("\\nCURRENT_TAGS=[^\\n]*:uaccess:"))) << node.toStdString() << "\n"
                                                                                 << info.toStdString();
