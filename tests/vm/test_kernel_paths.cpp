@@ -211,9 +211,13 @@ TEST(KernelUsbTablet, FoundOpenedSwitchedAndDeliversAStrokeByteForByte) {
         ASSERT_TRUE(
             cv.wait_for(lock, std::chrono::seconds(20), [&] { return reports.size() >= expected.size(); }));
     }
+    // Unplugged while it is being read: the reader takes the node's hang-up and close returns at once.
+    emu.command(QStringLiteral("leave"));
+    ASSERT_TRUE(emu.waitForLine(QStringLiteral("left: ")));
+    QElapsedTimer t;
+    t.start();
     tablet.close();
-    // Closing the node stops the kernel's polling of the tablet.
-    ASSERT_TRUE(emu.waitForLine(QStringLiteral("clients: 0")));
+    EXPECT_LT(t.elapsed(), 3000);
     std::lock_guard<std::mutex> lock(mutex);
     EXPECT_EQ(reports, expected);
 }
