@@ -29,6 +29,7 @@ TEST(EmulatorCommands, TakesWellFormedLinesAndRefusesTheRest) {
         {"hover 100 200", true, "09 41 a0 64 00 00 c8 00 00 00 00 00 00"},
         {"hover 0x10 50% 5 -5", true, "09 41 a0 10 00 00"},
         {"down 1 2 300 1 -1", true, "09 41 a1 01 00 00 02 00 00 2c 01 01 ff"},
+        {"hover 1 2 -99999999999 99999999999", true, "09 41 a0 01 00 00 02 00 00 00 00 80 7f"},
         {"up 1 2", true, "09 41 a0 01 00 00 02 00 00 00 00 00 00"},
         {"pen 0xA3 1 2 3 4 5", true, "09 41 a3 01 00 00 02 00 00 03 00 04 05"},
         {"out", true, "09 41 c0 01 00 00 02 00 00 00 00 00 00"},

@@ -230,7 +230,9 @@ bool TLEmulator::penCommand(int status, const std::vector<std::string>& a, size_
     }
     m_lastX = x;
     m_lastY = y;
-    send(penReport(status, x, y, static_cast<uint16_t>(p), static_cast<int>(tx), static_cast<int>(ty)));
+    // Tilt is one signed byte on the wire.
+    const auto tilt = [](long long t) { return static_cast<int>(std::max(-128LL, std::min(127LL, t))); };
+    send(penReport(status, x, y, static_cast<uint16_t>(p), tilt(tx), tilt(ty)));
     return true;
 }
 
