@@ -16,6 +16,9 @@ PACKAGES=(
     libudev-dev libusb-1.0-0-dev libevdev-dev libsystemd-dev libddcutil-dev
     libx11-dev libxcb1-dev libxrandr-dev libxtst-dev libxi-dev
     xvfb xauth x11-utils x11-xserver-utils fonts-dejavu-core fonts-noto-cjk strace ccache
+    # The kernel tests' virtual machine (tools/vm/tlvm): qemu, the kernel it boots, the initramfs's
+    # busybox, and what runs inside (udev, libinput's tools).
+    qemu-system-x86 linux-image-amd64 busybox-static udev libinput-tools xz-utils cpio
 )
 
 install_packages() {

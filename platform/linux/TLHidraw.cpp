@@ -223,7 +223,10 @@ bool TLHidrawDevice::readReport(uint8_t* buf, size_t len, int timeoutMs) {
 }
 
 bool TLHidrawDevice::writeReport(const uint8_t* buf, size_t len, int timeoutMs) {
-    if (buf == nullptr || len == 0 || m_gone)
+    // A write to a USB HID node blocks until the device takes the report, or fails after the
+    // kernel's own time-out (5 s), whatever timeoutMs says. A device that let one write time out
+    // is not given the chance to cost that again: later writes on this handle fail at once.
+    if (buf == nullptr || len == 0 || m_gone || m_writesStalled)
         return false;
     const long long deadline = tlUserHidNowMs() + std::max(timeoutMs, 0);
     return pollUntil(m_fd, POLLOUT, deadline, m_gone, [&] {
@@ -234,6 +237,8 @@ bool TLHidrawDevice::writeReport(const uint8_t* buf, size_t len, int timeoutMs) 
             return IoStep::Retry;
         if (n < 0 && errno == ENODEV)
             m_gone = true;
+        if (n < 0 && errno == ETIMEDOUT)
+            m_writesStalled = true;
         return IoStep::Failed;
     });
 }

@@ -53,6 +53,7 @@ private:
     int m_fd = -1;
     TLHidrawNode m_node;
     std::atomic<bool> m_gone{false};
+    std::atomic<bool> m_writesStalled{false}; // a write timed out in the kernel
     std::mutex m_usbMutex;
     struct libusb_context* m_usb = nullptr;
     struct libusb_device_handle* m_usbHandle = nullptr;

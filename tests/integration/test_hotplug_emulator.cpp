@@ -61,6 +61,10 @@ TEST(HotplugEmulator, ArrivalAndRemovalOfAnEmulatedTabletButNotOfOtherDevices) {
     otherInterface.stop();
     emu.command(QStringLiteral("rearrive 100"));
     ASSERT_TRUE(recorder.waitFor(3));
+    // A write to the device returns once the command is on its socket: the emulator takes all six
+    // before it is told to quit.
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(emu.waitForLine(QStringLiteral("mode command:"))) << i;
     ASSERT_TRUE(emu.quit());
     ASSERT_TRUE(recorder.waitFor(4));
     listener.stop();

@@ -3,6 +3,7 @@
 #include "platform/TLHidService.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr uint8_t kReportId = 9;
 constexpr uint16_t kUsagePage = 0xFF00;
 constexpr int kInterfaceNumber = 2;
 
@@ -28,16 +28,24 @@ std::vector<std::string> split(const std::string& line) {
     return words;
 }
 
+// A whole number, decimal or 0x-prefixed hexadecimal, with an optional minus sign.
 bool parseNumber(const std::string& text, long long& value) {
-    if (text.empty())
-        return false;
-    try {
-        size_t used = 0;
-        value = std::stoll(text, &used, 0);
-        return used == text.size();
-    } catch (...) {
-        return false;
+    const char* p = text.data();
+    const char* end = p + text.size();
+    const bool negative = p != end && *p == '-';
+    if (negative)
+        ++p;
+    int base = 10;
+    if (end - p > 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
+        base = 16;
+        p += 2;
     }
+    unsigned long long magnitude = 0;
+    const std::from_chars_result r = std::from_chars(p, end, magnitude, base);
+    if (p == end || r.ec != std::errc() || r.ptr != end || magnitude > 0x7FFFFFFFFFFFFFFFull)
+        return false;
+    value = negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
+    return true;
 }
 
 // A coordinate: a number, or a percentage of the axis maximum ("50%").
@@ -81,7 +89,11 @@ TLEmulator::TLEmulator(const TLModelInfo& model, const TLEmulatorOptions& option
     : m_model(model), m_options(options) {
     if (!m_options.recordFile.empty())
         m_record = std::fopen(m_options.recordFile.c_str(), "a");
-    m_device.setStringHandler([this](int index, std::vector<uint8_t>& out) {
+    if (m_options.usb)
+        m_device = tlCreateUsbIpLink(m_options.verbose);
+    else
+        m_device = tlCreateUserHidLink(m_options.dir, m_options.tag);
+    m_device->setStringHandler([this](int index, std::vector<uint8_t>& out) {
         if (m_options.verbose) {
             std::lock_guard<std::mutex> lock(m_outMutex);
             std::printf("string request %d\n", index);
@@ -94,8 +106,8 @@ TLEmulator::TLEmulator(const TLModelInfo& model, const TLEmulatorOptions& option
         out.assign(bytes.begin(), bytes.end());
         return true;
     });
-    m_device.setOutputHandler([this](const std::vector<uint8_t>& report) { onOutput(report); });
-    m_device.setConnectionHandler([this](size_t clients) {
+    m_device->setOutputHandler([this](const std::vector<uint8_t>& report) { onOutput(report); });
+    m_device->setConnectionHandler([this](size_t clients) {
         if (m_options.verbose) {
             std::lock_guard<std::mutex> lock(m_outMutex);
             std::printf("clients: %zu\n", clients);
@@ -119,19 +131,19 @@ bool TLEmulator::arrive() {
     d.outputReportLength = static_cast<uint16_t>(
         m_options.outputReportLength > 0 ? m_options.outputReportLength : m_model.outputReportLength);
     d.name = m_model.name.toStdString().substr(0, kTLUserHidMaxName);
-    if (!m_device.start(m_options.dir, m_options.tag, d))
+    if (!m_device->start(d))
         return false;
     std::lock_guard<std::mutex> lock(m_outMutex);
-    std::printf("arrived: %s\n", m_device.interfacePath().c_str());
+    std::printf("arrived: %s\n", m_device->interfacePath().c_str());
     return true;
 }
 
 void TLEmulator::leave() {
-    if (!m_device.running())
+    if (!m_device->running())
         return;
-    m_device.stop();
+    m_device->stop();
     std::lock_guard<std::mutex> lock(m_outMutex);
-    std::printf("left: %s\n", m_device.interfacePath().c_str());
+    std::printf("left: %s\n", m_device->interfacePath().c_str());
 }
 
 bool TLEmulator::waitForModeCommand(int timeoutMs) {
@@ -156,7 +168,7 @@ void TLEmulator::onOutput(const std::vector<uint8_t>& report) {
 }
 
 void TLEmulator::send(const std::vector<uint8_t>& report) {
-    const size_t clients = m_device.sendInputReport(report.data(), report.size());
+    const size_t clients = m_device->sendInputReport(report.data(), report.size());
     if (m_options.verbose) {
         std::lock_guard<std::mutex> lock(m_outMutex);
         std::printf("sent to %zu: %s\n", clients, hex(report).c_str());
@@ -168,7 +180,7 @@ std::vector<uint8_t> TLEmulator::penReport(int status, uint32_t x, uint32_t y, u
     const int w = m_model.coordBytes == 3 ? 3 : 2;
     std::vector<uint8_t> r(std::max<size_t>(m_model.inputReportLength, 9), 0);
     r[0] = kReportId;
-    r[1] = 0x41;
+    r[1] = kPenClass;
     r[2] = static_cast<uint8_t>(status);
     put(r, 3, x, w);
     put(r, 3 + static_cast<size_t>(w), y, w);
@@ -183,7 +195,7 @@ std::vector<uint8_t> TLEmulator::penReport(int status, uint32_t x, uint32_t y, u
 std::vector<uint8_t> TLEmulator::keyReport(int kind, bool pressed, uint32_t maskOrValue) const {
     std::vector<uint8_t> r(std::max<size_t>(m_model.inputReportLength, 8), 0);
     r[0] = kReportId;
-    r[1] = 0x42;
+    r[1] = kKeyClass;
     r[2] = static_cast<uint8_t>(kind);
     r[3] = pressed ? 1 : 0;
     put(r, 4, maskOrValue, 4);
@@ -193,214 +205,278 @@ std::vector<uint8_t> TLEmulator::keyReport(int kind, bool pressed, uint32_t mask
 std::vector<uint8_t> TLEmulator::touchReport(int gesture) const {
     std::vector<uint8_t> r(std::max<size_t>(m_model.inputReportLength, 4), 0);
     r[0] = kReportId;
-    r[1] = 0x43;
+    r[1] = kTouchClass;
     r[2] = 1;
     r[3] = static_cast<uint8_t>(1u << (gesture - 1));
     return r;
 }
 
-bool TLEmulator::penCommand(int status, const std::vector<std::string>& a, size_t first) {
-    // X Y [PRESSURE [TILTX TILTY]]
-    if (a.size() < first + 2) {
-        std::cerr << "expected: X Y [PRESSURE [TILTX TILTY]]\n";
-        return false;
-    }
+bool TLEmulator::penCommand(int status, const std::vector<std::string>& a, size_t first, bool withPressure,
+                            bool withTilt) {
+    // X Y [PRESSURE] [TILTX TILTY], as far as the command takes them.
+    const size_t most = first + 2 + (withPressure ? 1 : 0) + (withTilt ? 2 : 0);
     uint32_t x, y;
     long long p = 0, tx = 0, ty = 0;
-    if (!parseCoordinate(a[first], m_model.maxX, x) || !parseCoordinate(a[first + 1], m_model.maxY, y) ||
-        (a.size() > first + 2 && (!parseNumber(a[first + 2], p) || p < 0 || p > 0xFFFF)) ||
-        (a.size() > first + 3 && !parseNumber(a[first + 3], tx)) ||
-        (a.size() > first + 4 && !parseNumber(a[first + 4], ty))) {
-        std::cerr << "bad number\n";
+    size_t i = first + 2;
+    const bool ok = a.size() >= first + 2 && a.size() <= most && (!withTilt || a.size() != most - 1) &&
+                    parseCoordinate(a[first], m_model.maxX, x) &&
+                    parseCoordinate(a[first + 1], m_model.maxY, y) &&
+                    (!withPressure || a.size() <= i || parseNumber(a[i++], p)) && p >= 0 && p <= 0xFFFF &&
+                    (a.size() <= i || (parseNumber(a[i], tx) && parseNumber(a[i + 1], ty)));
+    if (!ok) {
+        std::cerr << "expected: X Y" << (withPressure ? " PRESSURE" : "")
+                  << (withTilt ? " [TILTX TILTY]" : "") << " (X, Y: device units or N%)\n";
         return false;
     }
     m_lastX = x;
     m_lastY = y;
-    send(penReport(status, x, y, static_cast<uint16_t>(p), static_cast<int>(tx), static_cast<int>(ty)));
+    // Tilt is one signed byte on the wire.
+    const auto tilt = [](long long t) { return static_cast<int>(std::max(-128LL, std::min(127LL, t))); };
+    send(penReport(status, x, y, static_cast<uint16_t>(p), tilt(tx), tilt(ty)));
     return true;
+}
+
+int TLEmulator::barrelStatus(int buttonBits) {
+    return (buttonBits & kBarrel1) ? kBarrel1 : (buttonBits & kBarrel2) ? kBarrel2 : 0;
+}
+
+bool TLEmulator::pressRelease(const std::string& how, const std::vector<uint8_t>& down,
+                              const std::vector<uint8_t>& up) {
+    if (how != "press" && how != "release" && how != "click")
+        return false;
+    if (how != "release")
+        send(down);
+    if (how == "click")
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (how != "press")
+        send(up);
+    return true;
+}
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+// Number argument i within [lo, hi].
+bool numberArg(const Args& a, size_t i, long long lo, long long hi, long long& v) {
+    return a.size() > i && parseNumber(a[i], v) && v >= lo && v <= hi;
+}
+
+// Optional word argument i ("click" when absent).
+std::string howArg(const Args& a, size_t i) {
+    return a.size() > i ? a[i] : std::string("click");
+}
+
+bool usage(const char* text) {
+    std::cerr << text << "\n";
+    return false;
+}
+
+} // namespace
+
+const std::vector<TLEmulator::Command>& TLEmulator::commands() {
+    static const std::vector<Command> table = {
+        {"help", true,
+         [](TLEmulator&, const Args&) {
+             std::cout << helpText();
+             return true;
+         }},
+        {"hover", true,
+         [](TLEmulator& e, const Args& a) {
+             return e.penCommand(kPenInRange | barrelStatus(e.m_buttonBits), a, 1, false, true);
+         }},
+        {"down", true,
+         [](TLEmulator& e, const Args& a) {
+             return e.penCommand(kPenInRange | kPenTip | barrelStatus(e.m_buttonBits), a, 1, true, true);
+         }},
+        {"move", true,
+         [](TLEmulator& e, const Args& a) {
+             return e.penCommand(kPenInRange | kPenTip | barrelStatus(e.m_buttonBits), a, 1, true, true);
+         }},
+        {"up", true,
+         [](TLEmulator& e, const Args& a) {
+             return e.penCommand(kPenInRange | barrelStatus(e.m_buttonBits), a, 1, false, false);
+         }},
+        {"out", true,
+         [](TLEmulator& e, const Args& a) {
+             if (a.size() != 1)
+                 return usage("out");
+             e.send(e.penReport(kPenOutOfRange, e.m_lastX, e.m_lastY, 0, 0, 0));
+             return true;
+         }},
+        {"pen", true,
+         [](TLEmulator& e, const Args& a) {
+             long long status;
+             if (!numberArg(a, 1, 0, 255, status))
+                 return usage("pen STATUS X Y [PRESSURE [TILTX TILTY]]");
+             return e.penCommand(static_cast<int>(status), a, 2, true, true);
+         }},
+        {"button", true,
+         [](TLEmulator& e, const Args& a) {
+             long long n;
+             const std::string how = howArg(a, 2);
+             if (!numberArg(a, 1, 1, 2, n) || a.size() > 3 ||
+                 (how != "press" && how != "release" && how != "click"))
+                 return usage("button 1|2 [press|release|click]");
+             const int bit = n == 1 ? kBarrel1 : kBarrel2;
+             const auto hoverWith = [&](int bits) {
+                 return e.penReport(kPenInRange | barrelStatus(bits), e.m_lastX, e.m_lastY, 0, 0, 0);
+             };
+             e.pressRelease(how, hoverWith(e.m_buttonBits | bit), hoverWith(e.m_buttonBits & ~bit));
+             if (how == "press")
+                 e.m_buttonBits |= bit;
+             else
+                 e.m_buttonBits &= ~bit;
+             return true;
+         }},
+        {"key", true, [](TLEmulator& e, const Args& a) { return e.keyCommand(kKeyHard, a); }},
+        {"softkey", true, [](TLEmulator& e, const Args& a) { return e.keyCommand(kKeySoft, a); }},
+        {"dial", true,
+         [](TLEmulator& e, const Args& a) {
+             const int dials = e.m_model.dialCount();
+             const std::string dir = howArg(a, 2);
+             long long n;
+             if (dials == 0)
+                 return usage("this model has no dial");
+             if (!numberArg(a, 1, 1, dials, n) || a.size() != 3 || (dir != "cw" && dir != "ccw"))
+                 return usage("dial N cw|ccw");
+             e.send(e.keyReport(kKeyDial, true, static_cast<uint32_t>(dir == "cw" ? 2 * n - 1 : 2 * n)));
+             return true;
+         }},
+        {"dialkey", true,
+         [](TLEmulator& e, const Args& a) {
+             const int dials = e.m_model.dialCount();
+             long long n;
+             if (dials == 0)
+                 return usage("this model has no dial");
+             if (!numberArg(a, 1, 1, dials, n) || a.size() > 3)
+                 return usage("dialkey N [press|release|click]");
+             // The dial keys are the last express-key positions.
+             const uint32_t mask = 1u << (e.m_model.keyCount - dials + n - 1);
+             return e.pressRelease(howArg(a, 2), e.keyReport(kKeyHard, true, mask),
+                                   e.keyReport(kKeyHard, false, mask)) ||
+                    usage("dialkey N [press|release|click]");
+         }},
+        {"touch", true,
+         [](TLEmulator& e, const Args& a) {
+             long long g;
+             if (!e.m_model.hasTouch())
+                 return usage("this model has no touch pad");
+             if (!numberArg(a, 1, 1, 8, g) || a.size() != 2)
+                 return usage("touch 1..8");
+             e.send(e.touchReport(static_cast<int>(g)));
+             return true;
+         }},
+        {"raw", true,
+         [](TLEmulator& e, const Args& a) {
+             std::vector<uint8_t> r;
+             for (size_t i = 1; i < a.size(); ++i) {
+                 long long b;
+                 if (a[i].size() > 2 || !parseNumber("0x" + a[i], b))
+                     return usage("raw HEXBYTE...");
+                 r.push_back(static_cast<uint8_t>(b));
+             }
+             if (r.empty())
+                 return usage("raw HEXBYTE...");
+             e.send(r);
+             return true;
+         }},
+        // Pauses and scripts hold no lock, so a long script never blocks what is typed.
+        {"wait", false,
+         [](TLEmulator& e, const Args& a) {
+             long long ms;
+             if (!numberArg(a, 1, 0, 3600000, ms) || a.size() != 2)
+                 return usage("wait MS");
+             const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+             while (!e.m_interrupted && std::chrono::steady_clock::now() < end)
+                 std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
+                     end - std::chrono::steady_clock::now(), std::chrono::milliseconds(50)));
+             return true;
+         }},
+        {"play", false,
+         [](TLEmulator& e, const Args& a) {
+             if (a.size() != 2)
+                 return usage("play NAME|FILE");
+             std::string text = e.builtinScript(a[1]);
+             if (text.empty() && !readFile(a[1], text)) {
+                 std::cerr << "no such script: " << a[1] << "\n";
+                 return false;
+             }
+             return e.runScript(text);
+         }},
+        {"leave", true,
+         [](TLEmulator& e, const Args&) {
+             e.leave();
+             return true;
+         }},
+        {"arrive", true, [](TLEmulator& e, const Args&) { return e.present() || e.arrive(); }},
+        {"rearrive", true,
+         [](TLEmulator& e, const Args& a) {
+             long long ms = 500;
+             if (a.size() > 1 && !numberArg(a, 1, 0, 60000, ms))
+                 return usage("rearrive [MS]");
+             e.leave();
+             std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+             return e.arrive();
+         }},
+        {"wedge", true,
+         [](TLEmulator& e, const Args& a) {
+             long long after = 0;
+             if (a.size() < 2 || a.size() > 3 || (a[1] != "on" && a[1] != "off") ||
+                 (a.size() == 3 && (a[1] != "on" || !numberArg(a, 2, 0, 1000, after))))
+                 return usage("wedge on [AFTER] | wedge off");
+             return e.m_device->setOutputWedged(a[1] == "on", static_cast<int>(after)) ||
+                    usage("only a USB device can be wedged");
+         }},
+        {"status", true,
+         [](TLEmulator& e, const Args&) {
+             std::lock_guard<std::mutex> lock(e.m_outMutex);
+             std::printf("model %s, product id 0x%04X, %s, clients %zu, mode commands %d\n",
+                         e.m_model.name.toStdString().c_str(), e.m_model.productId,
+                         e.present() ? "present" : "absent", e.m_device->clientCount(),
+                         e.m_modeCommands.load());
+             return true;
+         }},
+        {"quit", true,
+         [](TLEmulator& e, const Args&) {
+             e.m_quit = true;
+             return true;
+         }},
+        {"exit", true,
+         [](TLEmulator& e, const Args&) {
+             e.m_quit = true;
+             return true;
+         }},
+    };
+    return table;
+}
+
+bool TLEmulator::keyCommand(int kind, const std::vector<std::string>& a) {
+    const int count = kind == kKeySoft ? m_model.softKeyCount() : m_model.hardKeyCount();
+    long long n;
+    if (count == 0)
+        return usage("this model has no such keys");
+    if (!numberArg(a, 1, 1, count, n) || a.size() > 3)
+        return usage("key number out of range");
+    const uint32_t mask = 1u << (n - 1);
+    return pressRelease(howArg(a, 2), keyReport(kind, true, mask), keyReport(kind, false, mask)) ||
+           usage("press|release|click");
 }
 
 bool TLEmulator::execute(const std::string& line) {
     const std::vector<std::string> a = split(line);
     if (a.empty())
         return true;
-    const std::string& c = a[0];
-    // Typed commands and a playing script may run at once; each command runs whole. Pauses and
-    // scripts hold no lock, so a long script never blocks what is typed.
-    std::unique_lock<std::mutex> commandLock(m_commandMutex, std::defer_lock);
-    if (c != "wait" && c != "play")
-        commandLock.lock();
-    const int keys = m_model.hardKeyCount();
-    const int dials = m_model.dialCount();
-    auto arg = [&](size_t i, long long lo, long long hi, long long& v) {
-        return a.size() > i && parseNumber(a[i], v) && v >= lo && v <= hi;
-    };
-    auto action = [&](size_t i) { return a.size() > i ? a[i] : std::string("click"); };
-    auto pressRelease = [&](const std::string& how, const std::vector<uint8_t>& down,
-                            const std::vector<uint8_t>& up) {
-        if (how == "press" || how == "click")
-            send(down);
-        if (how == "click")
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (how == "release" || how == "click")
-            send(up);
-        return how == "press" || how == "release" || how == "click";
-    };
-    const int buttonStatus = (m_buttonBits & 0x02) ? 0x02 : (m_buttonBits & 0x04) ? 0x04 : 0;
-    long long n = 0;
-
-    if (c == "help") {
-        std::cout << helpText();
-        return true;
+    for (const Command& c : commands()) {
+        if (a[0] != c.name)
+            continue;
+        // Typed commands and a playing script may run at once; each command runs whole.
+        std::unique_lock<std::mutex> commandLock(m_commandMutex, std::defer_lock);
+        if (c.locked)
+            commandLock.lock();
+        return c.run(*this, a);
     }
-    if (c == "hover")
-        return penCommand(0xA0 | buttonStatus,
-                          {a[0], a.size() > 1 ? a[1] : "", a.size() > 2 ? a[2] : "", "0",
-                           a.size() > 3 ? a[3] : "0", a.size() > 4 ? a[4] : "0"},
-                          1);
-    if (c == "down" || c == "move")
-        return penCommand(0xA1 | buttonStatus, a, 1);
-    if (c == "up")
-        return penCommand(0xA0 | buttonStatus, a.size() >= 3 ? std::vector<std::string>{a[0], a[1], a[2]} : a,
-                          1);
-    if (c == "out") {
-        send(penReport(0xC0, m_lastX, m_lastY, 0, 0, 0));
-        return true;
-    }
-    if (c == "pen") {
-        if (!arg(1, 0, 255, n)) {
-            std::cerr << "pen STATUS X Y [PRESSURE [TILTX TILTY]]\n";
-            return false;
-        }
-        return penCommand(static_cast<int>(n), a, 2);
-    }
-    if (c == "button") {
-        const std::string how = action(2);
-        if (!arg(1, 1, 2, n) || (how != "press" && how != "release" && how != "click")) {
-            std::cerr << "button 1|2 [press|release|click]\n";
-            return false;
-        }
-        const int bit = n == 1 ? 0x02 : 0x04;
-        const auto hoverWith = [&](int bits) {
-            const int s = (bits & 0x02) ? 0x02 : (bits & 0x04) ? 0x04 : 0;
-            return penReport(0xA0 | s, m_lastX, m_lastY, 0, 0, 0);
-        };
-        const std::vector<uint8_t> down = hoverWith(m_buttonBits | bit);
-        const std::vector<uint8_t> up = hoverWith(m_buttonBits & ~bit);
-        pressRelease(how, down, up);
-        if (how == "press")
-            m_buttonBits |= bit;
-        else
-            m_buttonBits &= ~bit;
-        return true;
-    }
-    if (c == "key" || c == "softkey") {
-        const bool soft = c == "softkey";
-        const int count = soft ? m_model.softKeyCount() : keys;
-        const std::string how = action(2);
-        if (!arg(1, 1, std::max(count, 1), n) || count == 0) {
-            std::cerr << (count == 0 ? "this model has no such keys\n" : "key number out of range\n");
-            return false;
-        }
-        const uint32_t mask = 1u << (n - 1);
-        if (!pressRelease(how, keyReport(soft ? 2 : 1, true, mask), keyReport(soft ? 2 : 1, false, mask))) {
-            std::cerr << "press|release|click\n";
-            return false;
-        }
-        return true;
-    }
-    if (c == "dial") {
-        const std::string dir = action(2);
-        if (dials == 0 || !arg(1, 1, dials, n) || (dir != "cw" && dir != "ccw")) {
-            std::cerr << (dials == 0 ? "this model has no dial\n" : "dial N cw|ccw\n");
-            return false;
-        }
-        send(keyReport(3, true, static_cast<uint32_t>(dir == "cw" ? 2 * n - 1 : 2 * n)));
-        return true;
-    }
-    if (c == "dialkey") {
-        const std::string how = action(2);
-        if (dials == 0 || !arg(1, 1, dials, n)) {
-            std::cerr << (dials == 0 ? "this model has no dial\n" : "dialkey N [press|release|click]\n");
-            return false;
-        }
-        // The dial keys are the last express-key positions.
-        const uint32_t mask = 1u << (m_model.keyCount - dials + n - 1);
-        return pressRelease(how, keyReport(1, true, mask), keyReport(1, false, mask));
-    }
-    if (c == "touch") {
-        if (!m_model.hasTouch() || !arg(1, 1, 8, n)) {
-            std::cerr << (m_model.hasTouch() ? "touch 1..8\n" : "this model has no touch pad\n");
-            return false;
-        }
-        send(touchReport(static_cast<int>(n)));
-        return true;
-    }
-    if (c == "raw") {
-        std::vector<uint8_t> r;
-        for (size_t i = 1; i < a.size(); ++i) {
-            long long b;
-            if (!parseNumber("0x" + a[i], b) || b < 0 || b > 255) {
-                std::cerr << "raw HEXBYTE...\n";
-                return false;
-            }
-            r.push_back(static_cast<uint8_t>(b));
-        }
-        if (r.empty())
-            return false;
-        send(r);
-        return true;
-    }
-    if (c == "wait") {
-        if (!arg(1, 0, 3600000, n)) {
-            std::cerr << "wait MS\n";
-            return false;
-        }
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(n);
-        while (!m_interrupted && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
-                end - std::chrono::steady_clock::now(), std::chrono::milliseconds(50)));
-        return true;
-    }
-    if (c == "play") {
-        if (a.size() < 2) {
-            std::cerr << "play NAME|FILE\n";
-            return false;
-        }
-        std::string text = builtinScript(a[1]);
-        if (text.empty() && !readFile(a[1], text)) {
-            std::cerr << "no such script: " << a[1] << "\n";
-            return false;
-        }
-        return runScript(text);
-    }
-    if (c == "leave") {
-        leave();
-        return true;
-    }
-    if (c == "arrive") {
-        return present() || arrive();
-    }
-    if (c == "rearrive") {
-        leave();
-        long long ms = 500;
-        if (a.size() > 1 && !arg(1, 0, 60000, ms))
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-        return arrive();
-    }
-    if (c == "status") {
-        std::lock_guard<std::mutex> lock(m_outMutex);
-        std::printf("model %s, product id 0x%04X, %s, clients %zu, mode commands %d\n",
-                    m_model.name.toStdString().c_str(), m_model.productId, present() ? "present" : "absent",
-                    m_device.clientCount(), m_modeCommands.load());
-        return true;
-    }
-    if (c == "quit" || c == "exit") {
-        m_quit = true;
-        return true;
-    }
-    std::cerr << "unknown command: " << c << " (try help)\n";
+    std::cerr << "unknown command: " << a[0] << " (try help)\n";
     return false;
 }
 
@@ -509,6 +585,8 @@ std::string TLEmulator::helpText() {
            "  play NAME|FILE             built-in script (hover stroke circle buttons keys softkeys\n"
            "                             dial touch demo) or a script file\n"
            "  leave | arrive | rearrive [MS]     unplug, plug in, unplug and plug in again\n"
+           "  wedge on [AFTER] | off     (--usb) take output reports without ever completing them\n"
+           "                             (after AFTER more have gone through)\n"
            "  status                     model, presence, clients, mode commands received\n"
            "  help | quit\n";
 }

@@ -1,22 +1,25 @@
 #pragma once
 
-// The emulated tablet: one model of the model table served as a user-space HID device, and the
-// command language that drives it (typed on standard input, in script files, built-in scripts).
+// The emulated tablet: one model of the model table served as a user-space HID device or as a USB
+// device of the kernel (USB/IP), and the command language that drives it (typed on standard input,
+// in script files, built-in scripts).
 
 #include "config/TLModelTable.h"
-#include "platform/linux/TLUserHidDevice.h"
+#include "tools/tablet-emulator/TLEmulatorLink.h"
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 struct TLEmulatorOptions {
-    std::string dir; // device directory
-    std::string tag; // socket name tag
+    std::string dir;  // device directory
+    std::string tag;  // socket name tag
+    bool usb = false; // a USB device of the kernel instead of a user-space device
     bool failString23 = false;
     int outputReportLength = 0; // 0: the model's
     std::string recordFile;     // mode commands, one hex line per report; empty: none
@@ -30,8 +33,8 @@ public:
 
     bool arrive();
     void leave();
-    bool present() const { return m_device.running(); }
-    std::string interfacePath() const { return m_device.interfacePath(); }
+    bool present() const { return m_device->running(); }
+    std::string interfacePath() const { return m_device->interfacePath(); }
     // Number of mode commands received so far.
     int modeCommands() const { return m_modeCommands.load(); }
     // Waits up to timeoutMs for the first mode command; true once one has arrived.
@@ -56,14 +59,45 @@ public:
     std::vector<uint8_t> keyReport(int kind, bool pressed, uint32_t maskOrValue) const;
     std::vector<uint8_t> touchReport(int gesture) const;
 
+    // Status byte of pen reports: in range, tip down, barrel buttons, out of range.
+    static constexpr int kPenInRange = 0xA0;
+    static constexpr int kPenTip = 0x01;
+    static constexpr int kBarrel1 = 0x02;
+    static constexpr int kBarrel2 = 0x04;
+    static constexpr int kPenOutOfRange = 0xC0;
+    // Report id and the classes of input reports; kinds of key reports.
+    static constexpr uint8_t kReportId = 9;
+    static constexpr uint8_t kPenClass = 0x41;
+    static constexpr uint8_t kKeyClass = 0x42;
+    static constexpr uint8_t kTouchClass = 0x43;
+    static constexpr int kKeyHard = 1;
+    static constexpr int kKeySoft = 2;
+    static constexpr int kKeyDial = 3;
+
 private:
+    struct Command {
+        const char* name;
+        bool locked; // runs under the command lock
+        bool (*run)(TLEmulator& emulator, const std::vector<std::string>& args);
+    };
+    static const std::vector<Command>& commands();
+    // The barrel-button bits of the status byte: button 1 wins when both are held.
+    static int barrelStatus(int buttonBits);
+
     void send(const std::vector<uint8_t>& report);
     void onOutput(const std::vector<uint8_t>& report);
-    bool penCommand(int status, const std::vector<std::string>& args, size_t first);
+    // A pen report from arguments X Y [PRESSURE] [TILTX TILTY] starting at args[first]; refuses
+    // arguments the command does not take.
+    bool penCommand(int status, const std::vector<std::string>& args, size_t first, bool withPressure,
+                    bool withTilt);
+    bool keyCommand(int kind, const std::vector<std::string>& args);
+    // Sends down and/or up for "press", "release" or "click"; false for another word.
+    bool pressRelease(const std::string& how, const std::vector<uint8_t>& down,
+                      const std::vector<uint8_t>& up);
 
     TLModelInfo m_model;
     TLEmulatorOptions m_options;
-    TLUserHidDevice m_device;
+    std::unique_ptr<TLEmulatorLink> m_device;
     std::mutex m_commandMutex; // one command at a time: pen state, arrival and leaving
     std::mutex m_outMutex;
     FILE* m_record = nullptr;

@@ -35,6 +35,8 @@ void usage() {
         "  --list-models       print the models and exit\n"
         "  --dir DIR           device directory (default: the per-user runtime directory's devices/)\n"
         "  --tag TAG           socket name tag (default: emu-<pid>)\n"
+        "  --usb               be a USB device of the kernel instead (USB/IP through vhci-hcd; needs\n"
+        "                      root): the driver finds it as a hidraw node like hardware\n"
         "  --script NAME|FILE  play a built-in script or a script file once the driver has sent its\n"
         "                      first mode command (NAME: hover stroke circle buttons keys softkeys\n"
         "                      dial touch demo)\n"
@@ -81,6 +83,8 @@ int main(int argc, char** argv) {
             value(options.dir);
         else if (a == "--tag")
             value(options.tag);
+        else if (a == "--usb")
+            options.usb = true;
         else if (a == "--script")
             value(script);
         else if (a == "--script-now")
@@ -129,9 +133,9 @@ int main(int argc, char** argv) {
     }
     if (options.tag.empty())
         options.tag = "emu-" + std::to_string(::getpid());
-    if (options.dir.empty())
+    if (options.dir.empty() && !options.usb)
         options.dir = tlDefaultUserHidDirectory();
-    if (options.dir.empty()) {
+    if (options.dir.empty() && !options.usb) {
         std::fprintf(stderr, "no usable device directory (see --dir)\n");
         return 1;
     }
@@ -165,10 +169,8 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
 
     std::printf("model %s (product id 0x%04X)\n", model->name.toStdString().c_str(), model->productId);
-    if (!emulator.arrive()) {
-        std::fprintf(stderr, "cannot create the device in %s\n", options.dir.c_str());
+    if (!emulator.arrive())
         return 1;
-    }
 
     std::atomic<bool> scriptDone{scriptText.empty()};
     std::thread player;

@@ -1,0 +1,506 @@
+// The device paths of real hardware on a real kernel: run inside the machine tools/vm/tlvm boots
+// (through tools/vm/kernel-session.sh, which loads the drivers and starts udev). The emulated tablet
+// is a USB device (USB/IP), so the driver meets a hidraw node, its sysfs, its report descriptor and
+// its USB strings; tlvinputd's devices are real uinput devices read by libinput and libevdev.
+#include "core/TLEventInvoker.h"
+#include "core/TLTablet.h"
+#include "core/TLTabletSearch.h"
+#include "core/TLUsbListener.h"
+#include "platform/TLVirtualInput.h"
+#include "platform/linux/TLHidraw.h"
+#include "platform/linux/TLLinuxDeviceWatcher.h"
+#include "platform/linux/TLLinuxHidService.h"
+#include "tests/support/TLEmulatorProcess.h"
+#include "tests/support/TLHotplugRecorder.h"
+#include "tests/support/TLTestEvents.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <libevdev/libevdev.h>
+#include <mutex>
+#include <poll.h>
+#include <set>
+#include <unistd.h>
+
+namespace {
+
+bool inMachine() {
+    return qEnvironmentVariableIsSet("TL_IN_VM") && ::getuid() == 0;
+}
+
+#define REQUIRE_MACHINE()                                                                                    \
+    if (!inMachine())                                                                                        \
+    GTEST_SKIP() << "runs only inside the test machine (tools/vm/tlvm)"
+
+std::shared_ptr<ITLHidService> kernelService() {
+    TLHidServiceOptions options;
+    options.includeHidraw = true;
+    options.includeUserDevices = false;
+    return tlCreateHidService(options);
+}
+
+std::shared_ptr<ITLHidService> userService(const QString& dir) {
+    TLHidServiceOptions options;
+    options.includeHidraw = false;
+    options.userDeviceDirectory = dir.toStdString();
+    return tlCreateHidService(options);
+}
+
+bool eventually(const std::function<bool()>& condition, int timeoutMs = 15000) {
+    QElapsedTimer t;
+    t.start();
+    while (!condition()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+QStringList fileLines(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString commandHex(int b1, int b2, int length) {
+    std::vector<uint8_t> r(static_cast<size_t>(length), 0);
+    r[0] = 9;
+    r[1] = static_cast<uint8_t>(b1);
+    r[2] = static_cast<uint8_t>(b2);
+    return QString::fromStdString(tlReportToHex(r.data(), r.size()));
+}
+
+QString run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAll());
+}
+
+// The hidraw node name at the end of an interface path.
+QString nodeOf(const QString& path) {
+    return path.mid(path.lastIndexOf(QLatin1Char('#')) + 1);
+}
+
+// Runs tlvinputd with a backend in a private device directory until destroyed.
+class VinputService {
+public:
+    explicit VinputService(const QString& backend) {
+        m_process.setProgram(QStringLiteral(TL_TEST_BIN_DIR "/tlvinputd"));
+        m_process.setArguments({"--dir", m_dir.path(), "--backend", backend});
+        m_process.start();
+        if (m_process.waitForStarted(10000) && m_process.waitForReadyRead(15000))
+            m_banner = QString::fromUtf8(m_process.readAllStandardOutput());
+    }
+    ~VinputService() {
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000))
+            m_process.kill();
+    }
+    bool serving() const { return m_banner.startsWith(QStringLiteral("tlvinputd: serving")); }
+    QString errors() { return m_banner + QString::fromUtf8(m_process.readAllStandardError()); }
+    QString dir() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    QString m_banner;
+};
+
+// The event node of the input device with this name, "" when there is none.
+QString eventNode(const QString& name) {
+    for (const QString& e : QDir(QStringLiteral("/sys/class/input")).entryList({"event*"}, QDir::Dirs)) {
+        QFile f(QStringLiteral("/sys/class/input/%1/device/name").arg(e));
+        if (f.open(QIODevice::ReadOnly) && QString::fromUtf8(f.readAll()).trimmed() == name)
+            return QStringLiteral("/dev/input/") + e;
+    }
+    return QString();
+}
+
+} // namespace
+
+// The driver's search and tablet code on the hidraw node of a USB tablet: the same checks as with
+// the user-space device, through the kernel's USB and HID stacks.
+TEST(KernelUsbTablet, FoundOpenedSwitchedAndDeliversAStrokeByteForByte) {
+    REQUIRE_MACHINE();
+    QTemporaryDir dir;
+    const QString record = dir.filePath(QStringLiteral("modes.txt"));
+    TLEmulatorProcess emu;
+    ASSERT_TRUE(emu.start({"--usb", "--model", "KL1260", "--record", record, "-v"}, 30000))
+        << emu.lastError().toStdString();
+    ASSERT_TRUE(emu.interfacePath().contains(QStringLiteral("#hidraw"))) << emu.interfacePath().toStdString();
+    auto service = kernelService();
+
+    testing::internal::CaptureStdout();
+    const QList<TLTabletContext> found = searchTablets(service);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "SearchDevicePaths size:1\n");
+    ASSERT_EQ(found.size(), 1);
+    const TLTabletContext& c = found[0];
+    EXPECT_EQ(c.devicePath, emu.interfacePath());
+    EXPECT_EQ(c.vendorId, TL_FAMILY_VENDOR_ID);
+    EXPECT_EQ(c.productId, 4);
+    EXPECT_EQ(c.model, QStringLiteral("KL1260"));
+    EXPECT_EQ(c.coordBytes, 3);
+    EXPECT_EQ(c.keyCount, 8);
+    EXPECT_TRUE(c.hasKeys);
+    EXPECT_FALSE(c.hasInfo6);
+    EXPECT_FALSE(c.string23.isEmpty());
+    EXPECT_GT(c.maxX, 0x01ABCDu);
+    EXPECT_TRUE(fileLines(record).isEmpty()) << "the search must not switch the tablet";
+
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::vector<std::vector<uint8_t>> reports;
+    TLTablet tablet(service);
+    ASSERT_TRUE(tablet.setDataCallback([&](std::vector<uint8_t>& r) {
+        std::lock_guard<std::mutex> lock(mutex);
+        reports.push_back(r);
+        cv.notify_all();
+    }));
+    ASSERT_TRUE(tablet.open(c.devicePath.toStdString()));
+    EXPECT_EQ(tablet.context().maxX, c.maxX);
+    // A hidraw write returns once the device has taken the report: both commands are in.
+    EXPECT_EQ(fileLines(record), QStringList({commandHex(1, 4, 8), commandHex(2, 2, 8)}));
+
+    struct Sample {
+        int status;
+        uint32_t x, y;
+        uint16_t p;
+        int tx, ty;
+    };
+    const Sample stroke[] = {
+        {0xA0, 1000, 2000, 0, 0, 0},          {0xA1, 1100, 2050, 100, 5, -5},
+        {0xA1, 70000, 2100, 2000, 10, -20},   {0xA1, 0x01ABCD, 0x012345, 8191, 60, -60},
+        {0xA0, 0x01ABCD, 0x012345, 0, -1, 1}, {0xC0, 0x01ABCD, 0x012345, 0, 0, 0},
+    };
+    QFile script(dir.filePath(QStringLiteral("stroke.txt")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    std::vector<std::vector<uint8_t>> expected;
+    for (const Sample& s : stroke) {
+        script.write(QStringLiteral("pen 0x%1 %2 %3 %4 %5 %6\n")
+                         .arg(s.status, 0, 16)
+                         .arg(s.x)
+                         .arg(s.y)
+                         .arg(s.p)
+                         .arg(s.tx)
+                         .arg(s.ty)
+                         .toLatin1());
+        expected.push_back({9, 0x41, uint8_t(s.status), uint8_t(s.x), uint8_t(s.x >> 8), uint8_t(s.x >> 16),
+                            uint8_t(s.y), uint8_t(s.y >> 8), uint8_t(s.y >> 16), uint8_t(s.p),
+                            uint8_t(s.p >> 8), uint8_t(int8_t(s.tx)), uint8_t(int8_t(s.ty))});
+    }
+    script.close();
+    emu.command(QStringLiteral("play ") + script.fileName());
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        ASSERT_TRUE(
+            cv.wait_for(lock, std::chrono::seconds(20), [&] { return reports.size() >= expected.size(); }));
+    }
+    // Unplugged while it is being read: the reader takes the node's hang-up and close returns at once.
+    emu.command(QStringLiteral("leave"));
+    ASSERT_TRUE(emu.waitForLine(QStringLiteral("left: ")));
+    QElapsedTimer t;
+    t.start();
+    tablet.close();
+    EXPECT_LT(t.elapsed(), 3000);
+    std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_EQ(reports, expected);
+}
+
+// Mode commands by capability and a missing string 23, over USB: short (9-byte) input reports and
+// an output report longer than one full-speed packet.
+TEST(KernelUsbTablet, ModeCommandsFollowTheModelsCapabilities) {
+    REQUIRE_MACHINE();
+    const struct {
+        const char* model;
+        QStringList extra;
+        std::vector<std::pair<int, int>> commands;
+    } cases[] = {
+        {"IP420", {}, {{1, 4}}},                        // no keys, soft keys or touch
+        {"GL860", {}, {{1, 4}, {2, 2}}},                // soft keys only
+        {"GD860", {}, {{1, 4}, {2, 2}, {3, 2}}},        // keys and touch
+        {"CV116", {"--output-length", "65"}, {{1, 4}}}, // a pen display, long output reports
+        {"OB640", {"--no-string23"}, {{1, 4}, {2, 2}}}, // string 23 stalls
+    };
+    auto service = kernelService();
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString record = dir.filePath(QStringLiteral("modes.txt"));
+        TLEmulatorProcess emu;
+        ASSERT_TRUE(emu.start(QStringList{"--usb", "--model", c.model, "--record", record} + c.extra, 30000))
+            << c.model << ": " << emu.lastError().toStdString();
+        TLTablet tablet(service);
+        ASSERT_TRUE(tablet.open(emu.interfacePath().toStdString())) << c.model;
+        EXPECT_EQ(tablet.context().model, QString::fromLatin1(c.model));
+        EXPECT_EQ(tablet.context().string23.isEmpty(), c.extra.contains("--no-string23")) << c.model;
+        const int length = c.extra.contains("65") ? 65 : 8;
+        QStringList expected;
+        for (const auto& cmd : c.commands)
+            expected << commandHex(cmd.first, cmd.second, length);
+        EXPECT_EQ(fileLines(record), expected) << c.model;
+    }
+}
+
+// A tablet that takes output reports but never completes them: a hidraw write then blocks in the
+// kernel for its own time-out (5 s), whatever the driver's time-out. The driver pays that once per
+// tablet: a tablet that refuses the first command is not used; one that wedges later is opened
+// without waiting for the remaining commands again.
+TEST(KernelUsbTablet, WedgedTabletCostsOneKernelWriteTimeout) {
+    REQUIRE_MACHINE();
+    const struct {
+        const char* model;
+        const char* wedge;
+        bool opens;
+        int commands;
+    } cases[] = {
+        {"IP420", "wedge on", false, 0},  // the first command never completes
+        {"GD860", "wedge on 1", true, 1}, // the second one does not, the third is not tried
+    };
+    auto service = kernelService();
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString record = dir.filePath(QStringLiteral("modes.txt"));
+        TLEmulatorProcess emu;
+        ASSERT_TRUE(emu.start({"--usb", "--model", c.model, "--record", record}, 30000))
+            << emu.lastError().toStdString();
+        emu.command(QString::fromLatin1(c.wedge));
+        QElapsedTimer t;
+        t.start();
+        {
+            TLTablet tablet(service);
+            EXPECT_EQ(tablet.open(emu.interfacePath().toStdString()), c.opens) << c.model;
+        }
+        std::printf("open of %s with '%s': %lld ms\n", c.model, c.wedge, static_cast<long long>(t.elapsed()));
+        EXPECT_LT(t.elapsed(), 8000) << c.model;
+        EXPECT_EQ(fileLines(record).size(), c.commands) << c.model;
+
+        // Once it answers again it opens as usual.
+        emu.command(QStringLiteral("wedge off"));
+        TLTablet tablet(service);
+        t.restart();
+        EXPECT_TRUE(tablet.open(emu.interfacePath().toStdString())) << c.model;
+        std::printf("open of %s answering: %lld ms\n", c.model, static_cast<long long>(t.elapsed()));
+    }
+}
+
+// Hot-plug through the udev monitor: arrival (with the description read from the device), removal,
+// and arrival again.
+TEST(KernelHotplug, ListenerSeesArrivalRemovalAndReArrival) {
+    REQUIRE_MACHINE();
+    TLHidServiceOptions options;
+    options.includeUserDevices = false;
+    auto watcherFactory = tlLinuxDeviceWatcherFactory(options);
+    TLUsbListener listener(kernelService(), watcherFactory);
+    TLHotplugRecorder recorder(std::chrono::seconds(30));
+    int user = 0;
+    ASSERT_TRUE(listener.start(recorder.callback(), &user));
+
+    TLEmulatorProcess emu;
+    ASSERT_TRUE(emu.start({"--usb", "--model", "GD860"}, 30000)) << emu.lastError().toStdString();
+    const QString first = emu.interfacePath();
+    ASSERT_TRUE(recorder.waitFor(1));
+    emu.command(QStringLiteral("leave"));
+    ASSERT_TRUE(recorder.waitFor(2));
+    emu.command(QStringLiteral("arrive"));
+    QString again;
+    ASSERT_TRUE(emu.waitForLine(QStringLiteral("arrived: "), &again, 30000));
+    ASSERT_TRUE(recorder.waitFor(3));
+    listener.stop();
+
+    const std::vector<TLHotplugEvent> events = recorder.snapshot();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_TRUE(events[0].arrived);
+    EXPECT_EQ(events[0].context.devicePath, first);
+    EXPECT_EQ(events[0].context.model, QStringLiteral("GD860"));
+    EXPECT_FALSE(events[1].arrived);
+    EXPECT_EQ(events[1].context.devicePath, first);
+    EXPECT_TRUE(events[2].arrived);
+    EXPECT_EQ(events[2].context.devicePath, again.mid(int(strlen("arrived: "))));
+    EXPECT_EQ(events[2].context.model, QStringLiteral("GD860"));
+    for (const TLHotplugEvent& e : events)
+        EXPECT_EQ(e.user, &user);
+}
+
+// tlvinputd's uinput devices as the desktop's input stack sees them: the driver's reports make a
+// tablet tool with pressure and tilt, the eraser, an absolute pointer with a button and wheel steps.
+TEST(KernelVirtualInput, LibinputSeesPenEraserPointerAndWheel) {
+    REQUIRE_MACHINE();
+    VinputService service(QStringLiteral("uinput"));
+    ASSERT_TRUE(service.serving()) << service.errors().toStdString();
+    ASSERT_TRUE(eventually([] { return !eventNode(QStringLiteral("TLTablet virtual mouse")).isEmpty(); }));
+    run(QStringLiteral("udevadm"), {"settle", "--timeout=20"});
+
+    QProcess libinput;
+    libinput.setProcessChannelMode(QProcess::MergedChannels);
+    libinput.start(QStringLiteral("stdbuf"), {"-oL", "libinput", "debug-events"});
+    ASSERT_TRUE(libinput.waitForStarted(10000));
+    QString out;
+    auto sawAll = [&](const QStringList& needles) {
+        return eventually(
+            [&] {
+                libinput.waitForReadyRead(50);
+                out += QString::fromUtf8(libinput.readAll());
+                return std::all_of(needles.begin(), needles.end(),
+                                   [&](const QString& n) { return out.contains(n); });
+            },
+            40000); // libinput starts slowly without hardware acceleration
+    };
+    ASSERT_TRUE(sawAll({"TLTablet virtual pen", "TLTablet virtual pointer", "TLTablet virtual mouse"}))
+        << out.toStdString();
+
+    auto hid = userService(service.dir());
+    const std::vector<TLHidDeviceInfo> devices = hid->enumerate();
+    ASSERT_EQ(devices.size(), 1u);
+    auto device = hid->open(devices[0].path);
+    ASSERT_TRUE(device);
+    auto write = [&](const tlvi::Report& r) {
+        EXPECT_TRUE(device->writeReport(r.data(), r.size(), 1000));
+        QThread::msleep(30);
+    };
+    using namespace tlvi;
+    write(digitizerReport(PenInRange, 16384, 16384, 0, 0, 0));
+    write(digitizerReport(PenInRange | PenTip, 16500, 16400, 4000, 30, -20));
+    write(digitizerReport(PenInRange | PenTip, 16600, 16500, 6000, 35, -25));
+    write(digitizerReport(PenInRange, 16600, 16500, 0, 0, 0));
+    write(digitizerReport(0xC0, 0, 0, 0, 0, 0));
+    write(digitizerReport(PenInRange | PenInvert, 8000, 8000, 0, 0, 0));
+    write(digitizerReport(PenInRange | PenInvert | PenEraser, 8100, 8000, 3000, 0, 0));
+    write(digitizerReport(PenInRange | PenInvert, 8100, 8000, 0, 0, 0));
+    write(digitizerReport(0xC0, 0, 0, 0, 0, 0));
+    write(absolutePointerReport(1000, 2000, 0));
+    write(absolutePointerReport(1000, 2000, ButtonLeft));
+    write(absolutePointerReport(1000, 2000, 0));
+    // The driver's wheel steps: the mouse action that first places the pointer.
+    TLEventInvokerServices services;
+    services.hid = hid;
+    TLEventInvoker invoker(services);
+    ASSERT_TRUE(invoker.initialize());
+    EXPECT_TRUE(invoker.sendEvent(mouseAction(5, true, 20000, 10000)));
+    EXPECT_TRUE(invoker.sendEvent(mouseAction(6, true, 20000, 10000)));
+
+    const bool all = sawAll({"TABLET_TOOL_PROXIMITY", "proximity-in", "proximity-out", "TABLET_TOOL_TIP",
+                             "pressure:", "tilt:", "eraser", "POINTER_MOTION_ABSOLUTE", "POINTER_BUTTON",
+                             "POINTER_SCROLL_WHEEL"});
+    ::kill(static_cast<pid_t>(libinput.processId()), SIGINT);
+    libinput.waitForFinished(5000);
+    out += QString::fromUtf8(libinput.readAll());
+    EXPECT_TRUE(all) << out.toStdString();
+    if (qEnvironmentVariableIsSet("TL_VM_SHOW"))
+        std::printf("%s\n", out.toUtf8().constData());
+    // The pen's proximity names the pen tool, and the eraser's names the eraser.
+    EXPECT_TRUE(out.contains(QRegExp("TABLET_TOOL_PROXIMITY[^\\n]*pen[^\\n]*proximity-in")))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(QRegExp("TABLET_TOOL_PROXIMITY[^\\n]*eraser[^\\n]*proximity-in")))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(QRegExp("POINTER_SCROLL_WHEEL[^\\n]*vert"))) << out.toStdString();
+}
+
+// The same devices read at their event nodes: the kernel delivers what tlvinputd emits.
+TEST(KernelVirtualInput, EventNodesCarryThePenPointerAndMouseEvents) {
+    REQUIRE_MACHINE();
+    VinputService service(QStringLiteral("uinput"));
+    ASSERT_TRUE(service.serving()) << service.errors().toStdString();
+    struct Node {
+        const char* name;
+        libevdev* dev = nullptr;
+        int fd = -1;
+    } nodes[] = {{"TLTablet virtual pen"}, {"TLTablet virtual pointer"}, {"TLTablet virtual mouse"}};
+    for (Node& n : nodes) {
+        QString path;
+        ASSERT_TRUE(eventually([&] { return !(path = eventNode(QString::fromLatin1(n.name))).isEmpty(); }))
+            << n.name;
+        n.fd = ::open(path.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(n.fd, 0) << path.toStdString();
+        ASSERT_EQ(libevdev_new_from_fd(n.fd, &n.dev), 0);
+    }
+    EXPECT_TRUE(libevdev_has_property(nodes[0].dev, INPUT_PROP_POINTER));
+    EXPECT_GT(libevdev_get_abs_resolution(nodes[0].dev, ABS_X), 0);
+
+    auto hid = userService(service.dir());
+    auto device = hid->open(hid->enumerate().at(0).path);
+    ASSERT_TRUE(device);
+    // One frame from a node: its events up to SYN_REPORT, as (type, code, value).
+    using Frame = std::set<std::tuple<int, int, int>>;
+    auto frame = [](Node& n) {
+        Frame f;
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 5000) {
+            input_event ev;
+            const int rc = libevdev_next_event(n.dev, LIBEVDEV_READ_FLAG_NORMAL, &ev);
+            if (rc == -EAGAIN) {
+                pollfd p{n.fd, POLLIN, 0};
+                ::poll(&p, 1, 100);
+                continue;
+            }
+            if (rc != LIBEVDEV_READ_STATUS_SUCCESS)
+                break;
+            if (ev.type == EV_SYN && ev.code == SYN_REPORT)
+                return f;
+            f.insert({ev.type, ev.code, ev.value});
+        }
+        return Frame{{-1, -1, -1}};
+    };
+    auto write = [&](const tlvi::Report& r) { ASSERT_TRUE(device->writeReport(r.data(), r.size(), 1000)); };
+    using namespace tlvi;
+
+    write(digitizerReport(PenInRange | PenTip, 16384, 8192, 4000, 20, -10));
+    EXPECT_EQ(frame(nodes[0]), (Frame{{EV_KEY, BTN_TOOL_PEN, 1},
+                                      {EV_KEY, BTN_TOUCH, 1},
+                                      {EV_ABS, ABS_X, 16384},
+                                      {EV_ABS, ABS_Y, 8192},
+                                      {EV_ABS, ABS_PRESSURE, 4000},
+                                      {EV_ABS, ABS_TILT_X, 20},
+                                      {EV_ABS, ABS_TILT_Y, -10}}));
+    write(absolutePointerReport(300, 400, ButtonRight));
+    EXPECT_EQ(frame(nodes[1]), (Frame{{EV_ABS, ABS_X, 300}, {EV_ABS, ABS_Y, 400}, {EV_KEY, BTN_RIGHT, 1}}));
+    write(relativeMouseReport(ButtonMiddle, -1));
+    EXPECT_EQ(frame(nodes[2]), (Frame{{EV_KEY, BTN_MIDDLE, 1}, {EV_REL, REL_WHEEL, -1}}));
+    for (Node& n : nodes) {
+        libevdev_free(n.dev);
+        ::close(n.fd);
+    }
+}
+
+// The repo's udev rule gives the seat's user the tablet's hidraw node, its USB device and /dev/uinput.
+TEST(KernelUdevRule, TagsTheTabletsNodesAndUinputForTheSeatUser) {
+    REQUIRE_MACHINE();
+    const QString rule = QStringLiteral(TL_TEST_BIN_DIR "/70-tltablet.rules");
+    ASSERT_TRUE(QFile::exists(rule));
+    QDir().mkpath(QStringLiteral("/run/udev/rules.d"));
+    QFile::remove(QStringLiteral("/run/udev/rules.d/70-tltablet.rules"));
+    ASSERT_TRUE(QFile::copy(rule, QStringLiteral("/run/udev/rules.d/70-tltablet.rules")));
+    run(QStringLiteral("udevadm"), {"control", "--reload"});
+
+    TLEmulatorProcess emu;
+    ASSERT_TRUE(emu.start({"--usb", "--model", "IP420"}, 30000)) << emu.lastError().toStdString();
+    run(QStringLiteral("udevadm"),
+        {"trigger", "--action=change", "--subsystem-match=misc", "--sysname-match=uinput"});
+    run(QStringLiteral("udevadm"), {"settle", "--timeout=20"});
+
+    const QString hidraw = QStringLiteral("/dev/") + nodeOf(emu.interfacePath());
+    // The USB device node, through which libusb reads the tablet's strings.
+    TLHidrawNode described;
+    ASSERT_TRUE(tlDescribeHidraw("/sys", "/dev", nodeOf(emu.interfacePath()).toStdString(), described));
+    const QString usb = QString::asprintf("/dev/bus/usb/%03d/%03d", described.usbBus, described.usbAddress);
+    for (const QString& node : {hidraw, usb, QStringLiteral("/dev/uinput")}) {
+        const QString info = run(QStringLiteral("udevadm"), {"info", "--query=property", "--name=" + node});
+        EXPECT_TRUE(info.contains(QRegExp("\\nCURRENT_TAGS=[^\\n]*:uaccess:"))) << node.toStdString() << "\n"
+                                                                                << info.toStdString();
+    }
+}
