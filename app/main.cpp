@@ -1,14 +1,19 @@
+#include "app/MainWindow.h"
+#include "app/SingleApplication.h"
 #include "app/TLLanguage.h"
-#include "app/TLPipelinePreview.h"
 #include "config/TLConfigFiles.h"
+#include "config/TLConfigHolders.h"
 #include "config/TLResourceTables.h"
 #include "core/HidHandle.h"
 #include "core/TLUsbListener.h"
+#include "platform/linux/TLLinuxDesktopSession.h"
 #include "platform/linux/TLLinuxDeviceWatcher.h"
 #include "platform/linux/TLLinuxHidService.h"
+#include "ui/TLTipMessageBox.h"
 
-#include <QCoreApplication>
+#include <QFile>
 #include <QResource>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <csignal>
@@ -24,37 +29,78 @@ void onSignal(int) {
     [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &c, 1);
 }
 
+// Ctrl+C and SIGTERM end the event loop, so the tablets are closed and the readers joined.
+void quitOnSignals(QCoreApplication& app) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+}
+
+TLApplicationManagerServices programServices() {
+    tlSetHidService(tlCreateHidService());
+    tlSetDeviceWatcherFactory(tlLinuxDeviceWatcherFactory());
+    TLApplicationManagerServices services;
+    // Hot-key messages come from the worker thread; the tip box takes them on the GUI thread.
+    services.hotkeyMessage = [](const QString& text) { TLTipMessageBox::request(text, false); };
+    return services;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication::setOrganizationName(QStringLiteral(TL_ORGANIZATION_NAME));
     QCoreApplication::setApplicationName(QStringLiteral(TL_APPLICATION_NAME));
-    QCoreApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("tltablet"));
+    // Version and path stay out of the instance's name: an installed copy and one from a build tree
+    // are the same program and must never both run (both would read the tablet and inject).
+    SingleApplication app(argc, argv, true,
+                          SingleApplication::User | SingleApplication::ExcludeAppVersion |
+                              SingleApplication::ExcludeAppPath,
+                          1000);
+    if (app.isSecondary()) {
+        switch (app.deliverOrTakeOver(QByteArray(MainWindow::ShowMessage), 1000)) {
+        case SingleApplication::Delivery::Delivered:
+            return 0;
+        case SingleApplication::Delivery::Failed:
+            return 1;
+        case SingleApplication::Delivery::TookOver:
+            break;
+        }
+    }
 
     const QString rcc = QCoreApplication::applicationDirPath() + QStringLiteral("/TLTablet.rcc");
     if (!QResource::registerResource(rcc))
         QTextStream(stdout) << "resource file missing: " << rcc << Qt::endl;
     buildResourceTables();
-
     TLLanguage language;
     TLCommonSettings common;
     TLConfigFiles::readCommonSettings(common);
     language.applyStartupLanguage(common.language);
+    const QList<TLAppPresetPtr> presets = TLConfigFiles::loadAllPresets();
+    if (!presets.isEmpty())
+        setAppPresets(presets);
 
-    tlSetHidService(tlCreateHidService());
-    tlSetDeviceWatcherFactory(tlLinuxDeviceWatcherFactory());
+    QFile qss(QStringLiteral(":/res/qss/TLTablet.qss"));
+    if (qss.open(QIODevice::ReadOnly | QIODevice::Text))
+        app.setStyleSheet(QString::fromUtf8(qss.readAll()));
 
-    // Ctrl+C and SIGTERM end the event loop, so the tablet is closed and its reader joined.
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) == 0) {
-        auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &app);
-        QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
-        std::signal(SIGINT, onSignal);
-        std::signal(SIGTERM, onSignal);
+    quitOnSignals(app);
+    MainWindow::Options options;
+    options.services = programServices();
+    options.session = tlCreateDesktopSession();
+    MainWindow window(std::move(options));
+    QObject::connect(&app, &SingleApplication::receivedMessage, &window, &MainWindow::slot_receivedMessage);
+    app.setQuitOnLastWindowClosed(false);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect r = window.frameGeometry();
+        r.moveCenter(screen->geometry().center());
+        window.move(r.topLeft());
     }
-
-    TLPipelinePreview preview;
-    preview.start();
-    const int rc = app.exec();
-    preview.stop();
-    return rc;
+    // The program lives in the tray; without a tray the window is the only way to reach it.
+    if (window.showAtStart())
+        window.show();
+    return app.exec();
 }
