@@ -203,8 +203,10 @@ void MainWindow::buildTray() {
     m_trayMenu->addAction(m_actExit);
     connect(m_actShow, &QAction::triggered, this, &MainWindow::slot_menuShowWindow);
     connect(m_actExit, &QAction::triggered, this, &MainWindow::slot_menuExitApp);
-    if (!m_options.useTray)
+    if (!m_options.useTray) {
+        retranslateUi();
         return;
+    }
     m_tray = new QSystemTrayIcon(QIcon(QStringLiteral(":/res/image/comm/logo.png")), this);
     // The menu opens by itself on a context click; the window opens on a click or double click.
     m_tray->setContextMenu(m_trayMenu);

@@ -84,7 +84,7 @@ void TLTipMessageBox::display(const QString& text) {
     m_text->resize(bounds.width() + 8, bounds.height());
     resize(tooWide ? MaxWidth : qMin(MaxWidth, bounds.width() + 8 + 64), bounds.height() + 24);
     m_text->move(32, 12);
-    move(area.left() + (area.width() - width()) / 2, area.bottom() - 8 - height());
+    move(area.left() + (area.width() - width()) / 2, area.top() + area.height() - 8 - height());
     m_ticks = 0;
     show();
     raise();

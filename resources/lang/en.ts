@@ -2,6 +2,107 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../../app/MainWindow.cpp" line="224"/>
+        <source>Pen</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainWindow.cpp" line="224"/>
+        <source>Hot Key</source>
+        <translation>Hot Key</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainWindow.cpp" line="225"/>
+        <source>Mapping</source>
+        <translation>Mapping</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainWindow.cpp" line="225"/>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainWindow.cpp" line="226"/>
+        <source> Tablet Driver</source>
+        <translation> Tablet Driver</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainWindow.cpp" line="230"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainWindow.cpp" line="231"/>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainWindow.cpp" line="232"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainWindow.cpp" line="239"/>
+        <source>Show Window</source>
+        <translation>Show Window</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainWindow.cpp" line="240"/>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainWindow.cpp" line="243"/>
+        <source>Tablet Driver</source>
+        <translation>Tablet Driver</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainWindow.cpp" line="497"/>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainWindow.cpp" line="528"/>
+        <source>Configuration saved</source>
+        <translation>Configuration saved</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainWindow.cpp" line="530"/>
+        <source>Failed to save the configuration</source>
+        <translation>Failed to save the configuration</translation>
+    </message>
+</context>
+<context>
+    <name>TLAboutPanel</name>
+    <message>
+        <location filename="../../ui/TLAboutPanel.cpp" line="70"/>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location filename="../../ui/TLAboutPanel.cpp" line="71"/>
+        <source>Company</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location filename="../../ui/TLAboutPanel.cpp" line="72"/>
+        <source>Copyright © 2019-2026 TALVO. All rights reserved.</source>
+        <translation>Copyright © 2019-2026 TALVO. All rights reserved.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/TLAboutPanel.cpp" line="74"/>
+        <source>TALVO Driver User Support</source>
+        <translation>TALVO Driver User Support</translation>
+    </message>
+    <message>
+        <location filename="../../ui/TLAboutPanel.cpp" line="75"/>
+        <source>Please connect your tablet. </source>
+        <translation>Please connect your tablet. </translation>
+    </message>
+</context>
+<context>
     <name>TLAction</name>
     <message>
         <location filename="../../config/TLAction.cpp" line="63"/>
@@ -74,6 +175,37 @@
         <location filename="../../config/TLAction.cpp" line="117"/>
         <source>TowFingersClick</source>
         <translation>TowFingersClick</translation>
+    </message>
+</context>
+<context>
+    <name>TLPlaceholderPanel</name>
+    <message>
+        <location filename="../../ui/TLPanel.cpp" line="38"/>
+        <source>Nothing is here yet.</source>
+        <translation>Nothing is here yet.</translation>
+    </message>
+</context>
+<context>
+    <name>TLTitleBar</name>
+    <message>
+        <location filename="../../ui/TLTitleBar.cpp" line="40"/>
+        <source>close</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <location filename="../../ui/TLTitleBar.cpp" line="40"/>
+        <source>set</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <location filename="../../ui/TLTitleBar.cpp" line="40"/>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <location filename="../../ui/TLTitleBar.cpp" line="40"/>
+        <source>max</source>
+        <translation>max</translation>
     </message>
 </context>
 </TS>
