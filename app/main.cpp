@@ -43,6 +43,10 @@ TLApplicationManagerServices programServices() {
     tlSetHidService(tlCreateHidService());
     tlSetDeviceWatcherFactory(tlLinuxDeviceWatcherFactory());
     TLApplicationManagerServices services;
+    services.hid = tlHidService();
+    services.makeListener = [] {
+        return std::make_shared<TLUsbListener>(tlHidService(), tlDeviceWatcherFactory());
+    };
     // Hot-key messages come from the worker thread; the tip box takes them on the GUI thread.
     services.hotkeyMessage = [](const QString& text) { TLTipMessageBox::request(text, false); };
     return services;

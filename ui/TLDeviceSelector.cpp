@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScreen>
 
 TLDeviceItem::TLDeviceItem(const QString& model, const QImage& picture, QWidget* parent)
@@ -70,6 +71,14 @@ void TLDeviceSelector::setDevices(const QList<Device>& devices) {
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (screen)
         fitToScreen(screen->availableGeometry());
+}
+
+void TLDeviceSelector::resizeEvent(QResizeEvent* event) {
+    // The rounded shape as a mask too: without a compositor the transparent corners would be black.
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 5, 5);
+    setMask(QRegion(shape.toFillPolygon().toPolygon()));
+    QDialog::resizeEvent(event);
 }
 
 void TLDeviceSelector::fitToScreen(const QRect& available) {

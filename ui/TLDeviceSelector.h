@@ -52,6 +52,7 @@ public slots:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void fitToScreen(const QRect& available);

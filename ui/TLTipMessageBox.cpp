@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QScreen>
 
@@ -85,6 +86,10 @@ void TLTipMessageBox::display(const QString& text) {
     resize(tooWide ? MaxWidth : qMin(MaxWidth, bounds.width() + 8 + 64), bounds.height() + 24);
     m_text->move(32, 12);
     move(area.left() + (area.width() - width()) / 2, area.top() + area.height() - 8 - height());
+    // The shape comes from a mask as well, so that without a compositor the corners are not black.
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 10, 10);
+    setMask(QRegion(shape.toFillPolygon().toPolygon()));
     m_ticks = 0;
     show();
     raise();

@@ -11,7 +11,7 @@
     <message>
         <location filename="../../app/MainWindow.cpp" line="224"/>
         <source>Hot Key</source>
-        <translation>ショートカットキー</translation>
+        <translation>ホットキー</translation>
     </message>
     <message>
         <location filename="../../app/MainWindow.cpp" line="225"/>
@@ -26,7 +26,7 @@
     <message>
         <location filename="../../app/MainWindow.cpp" line="226"/>
         <source> Tablet Driver</source>
-        <translation>タブレットドライバー</translation>
+        <translation> タブレットドライバー</translation>
     </message>
     <message>
         <location filename="../../app/MainWindow.cpp" line="230"/>

@@ -26,7 +26,7 @@
     <message>
         <location filename="../../app/MainWindow.cpp" line="226"/>
         <source> Tablet Driver</source>
-        <translation>태블릿 드라이버</translation>
+        <translation> 태블릿 드라이버</translation>
     </message>
     <message>
         <location filename="../../app/MainWindow.cpp" line="230"/>

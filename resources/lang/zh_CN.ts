@@ -26,7 +26,7 @@
     <message>
         <location filename="../../app/MainWindow.cpp" line="226"/>
         <source> Tablet Driver</source>
-        <translation>数位板驱动</translation>
+        <translation> 数位板驱动</translation>
     </message>
     <message>
         <location filename="../../app/MainWindow.cpp" line="230"/>

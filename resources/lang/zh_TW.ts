@@ -26,7 +26,7 @@
     <message>
         <location filename="../../app/MainWindow.cpp" line="226"/>
         <source> Tablet Driver</source>
-        <translation>繪圖板驅動程式</translation>
+        <translation> 繪圖板驅動程式</translation>
     </message>
     <message>
         <location filename="../../app/MainWindow.cpp" line="230"/>

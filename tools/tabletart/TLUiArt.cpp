@@ -141,7 +141,9 @@ QImage banner() {
     bg.setColorAt(1, QColor(0x3a, 0x8d, 0xff));
     p.setPen(Qt::NoPen);
     p.setBrush(bg);
-    p.drawRoundedRect(QRectF(0, 0, 540, 210).adjusted(0, -12, 0, 0), 12, 12);
+    // The top stays clear for the support link above the card.
+    p.drawRoundedRect(QRectF(0, 36, 540, 174), 12, 12);
+    p.setClipRect(QRectF(0, 36, 540, 174));
     // Soft strokes across the banner, like pen lines on a surface.
     for (int i = 0; i < 5; ++i) {
         QPainterPath s;
@@ -150,18 +152,18 @@ QImage banner() {
         p.setPen(stroke(QColor(255, 255, 255, 28 + i * 6), 2 + i));
         p.drawPath(s);
     }
-    p.drawImage(QRectF(40, 45, 120, 120), drawLogo(240));
+    p.drawImage(QRectF(40, 63, 120, 120), drawLogo(240));
     p.setPen(Qt::white);
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(40);
     f.setBold(true);
     p.setFont(f);
-    p.drawText(QRectF(180, 60, 340, 50), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("TALVO"));
+    p.drawText(QRectF(180, 78, 340, 50), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("TALVO"));
     f.setPixelSize(20);
     f.setBold(false);
     p.setFont(f);
     p.setPen(QColor(255, 255, 255, 220));
-    p.drawText(QRectF(182, 110, 340, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tablet Driver"));
+    p.drawText(QRectF(182, 128, 340, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tablet Driver"));
     p.end();
     return img;
 }
