@@ -16,6 +16,7 @@ PACKAGES=(
     libudev-dev libusb-1.0-0-dev libevdev-dev libsystemd-dev libddcutil-dev
     libx11-dev libxrandr-dev libxtst-dev libxi-dev
     xvfb xauth x11-utils x11-xserver-utils fonts-dejavu-core fonts-noto-cjk strace ccache
+    desktop-file-utils trayer imagemagick x11-apps
 )
 
 install_packages() {
