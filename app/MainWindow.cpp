@@ -1,9 +1,12 @@
 #include "app/MainWindow.h"
+#include "app/TLDriverSetup.h"
 #include "app/TLLanguage.h"
 
 #include "config/TLConfigFiles.h"
 #include "config/TLConfigHolders.h"
 #include "config/TLResourceTables.h"
+#include "core/TLMonitorList.h"
+#include "core/TLScreenMapping.h"
 #include "platform/TLDesktopSession.h"
 #include "ui/TLAboutPanel.h"
 #include "ui/TLDeviceSelector.h"
@@ -300,6 +303,11 @@ bool MainWindow::loadDeviceConfig(const QString& model, bool defaultsOnly, bool 
         std::printf("not found default configure file .\n");
         std::fflush(stdout);
         return false;
+    }
+    // The run-time screen fields of the mapping come from the monitors present now.
+    if (m_options.setup && m_options.setup->monitorList()) {
+        const std::shared_ptr<TLMonitorList> monitors = m_options.setup->monitorList();
+        tlFillRuntimeMapping(record.mapping, monitors->screenList(false), monitors->primaryScreenGeometry());
     }
     m_logo->setModelName(record.tabletModel.isEmpty() ? model : record.tabletModel);
     if (!currentPageOnly)

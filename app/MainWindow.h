@@ -13,6 +13,7 @@
 #include <memory>
 
 class ITLDesktopSession;
+class TLDriverSetup;
 class QAction;
 class QFrame;
 class QLabel;
@@ -42,6 +43,9 @@ public:
     static const char* const ShowMessage;
 
     struct Options {
+        // The program's wiring (platform services, monitor list); kept alive as long as the
+        // manager. Empty in tests.
+        std::shared_ptr<TLDriverSetup> setup;
         TLApplicationManagerServices services;      // the pipeline's parts
         std::shared_ptr<ITLDesktopSession> session; // empty: no compositor, no resume notices
         bool useTray = true;                        // tests turn the tray icon off

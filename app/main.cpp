@@ -1,14 +1,11 @@
 #include "app/MainWindow.h"
 #include "app/SingleApplication.h"
+#include "app/TLDriverSetup.h"
 #include "app/TLLanguage.h"
 #include "config/TLConfigFiles.h"
 #include "config/TLConfigHolders.h"
 #include "config/TLResourceTables.h"
-#include "core/HidHandle.h"
-#include "core/TLUsbListener.h"
 #include "platform/linux/TLLinuxDesktopSession.h"
-#include "platform/linux/TLLinuxDeviceWatcher.h"
-#include "platform/linux/TLLinuxHidService.h"
 #include "ui/TLTipMessageBox.h"
 
 #include <QFile>
@@ -29,7 +26,7 @@ void onSignal(int) {
     [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &c, 1);
 }
 
-// Ctrl+C and SIGTERM end the event loop, so the tablets are closed and the readers joined.
+// Ctrl+C and SIGTERM end the event loop, so the manager shuts the pipeline down in order.
 void quitOnSignals(QCoreApplication& app) {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0)
         return;
@@ -39,22 +36,13 @@ void quitOnSignals(QCoreApplication& app) {
     std::signal(SIGTERM, onSignal);
 }
 
-TLApplicationManagerServices programServices() {
-    tlSetHidService(tlCreateHidService());
-    tlSetDeviceWatcherFactory(tlLinuxDeviceWatcherFactory());
-    TLApplicationManagerServices services;
-    services.hid = tlHidService();
-    services.makeListener = [] {
-        return std::make_shared<TLUsbListener>(tlHidService(), tlDeviceWatcherFactory());
-    };
-    // Hot-key messages come from the worker thread; the tip box takes them on the GUI thread.
-    services.hotkeyMessage = [](const QString& text) { TLTipMessageBox::request(text, false); };
-    return services;
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Without a display the pipeline still runs (tablets, injection through the virtual input
+    // device); the window then lives on the offscreen platform.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication::setOrganizationName(QStringLiteral(TL_ORGANIZATION_NAME));
     QCoreApplication::setApplicationName(QStringLiteral(TL_APPLICATION_NAME));
     QGuiApplication::setDesktopFileName(QStringLiteral("tltablet"));
@@ -90,10 +78,14 @@ int main(int argc, char* argv[]) {
     QFile qss(QStringLiteral(":/res/qss/TLTablet.qss"));
     if (qss.open(QIODevice::ReadOnly | QIODevice::Text))
         app.setStyleSheet(QString::fromUtf8(qss.readAll()));
-
     quitOnSignals(app);
+
+    TLDriverOptions driver;
+    // Hot-key messages come from the worker thread; the tip box takes them on the GUI thread.
+    driver.hotkeyMessage = [](const QString& text) { TLTipMessageBox::request(text, false); };
     MainWindow::Options options;
-    options.services = programServices();
+    options.setup = std::make_shared<TLDriverSetup>(std::move(driver));
+    options.services = options.setup->managerServices();
     options.session = tlCreateDesktopSession();
     MainWindow window(std::move(options));
     QObject::connect(&app, &SingleApplication::receivedMessage, &window, &MainWindow::slot_receivedMessage);

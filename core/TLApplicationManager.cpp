@@ -44,6 +44,8 @@ bool isPenReport(const std::vector<uint8_t>& r) {
 TLApplicationManager::TLApplicationManager(TLApplicationManagerServices services, QObject* parent)
     : QObject(parent), m_services(std::move(services)), m_config(std::make_shared<TLDeviceConfig>()),
       m_screens(std::make_shared<QList<TLScreenInfo>>()) {
+    if (!m_services.hid)
+        m_services.hid = tlHidService();
     TLPenProcessor::Hooks hooks;
     hooks.cursorPosition = m_services.cursorPosition;
     hooks.exceptionLocale = TLPenProcessor::isExceptionLocale(m_services.locale);
@@ -120,7 +122,7 @@ bool TLApplicationManager::initialize() {
 
     m_listener = m_services.makeListener
                      ? m_services.makeListener()
-                     : std::make_shared<TLUsbListener>(m_services.hid, TLDeviceWatcherFactory());
+                     : std::make_shared<TLUsbListener>(m_services.hid, tlDeviceWatcherFactory());
     if (m_listener) {
         m_listener->start([this](const TLTabletContext& context, bool arrived,
                                  void* user) { onUsbHotplug(context, arrived, user); },
