@@ -17,8 +17,11 @@ mkdir -m 700 "$WORK/runtime"
 export XDG_RUNTIME_DIR=$WORK/runtime XDG_DATA_HOME=$WORK/data XDG_CONFIG_HOME=$WORK/config
 pids=()
 cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill -TERM "${pids[i]}" 2>/dev/null || true; done
-    wait 2>/dev/null || true
+    # Last started first, each one gone before the next (the X server last).
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill -TERM "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
     rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -43,8 +46,10 @@ pids+=($!)
 sleep 1.5
 "$BIN/TLTablet" # a second start: the first one shows its window
 echo "== emulated $MODEL arrives and plays its demo script"
-(sleep 100000 | "$BIN/tlemulator" --model "$MODEL" --dir "$XDG_RUNTIME_DIR/tltablet/devices" --script demo |
-    sed 's/^/[emulator] /') &
+# The emulator reads commands from a pipe that this script holds open for as long as it runs.
+mkfifo "$WORK/emulator.in"
+exec 3<>"$WORK/emulator.in"
+"$BIN/tlemulator" --model "$MODEL" --dir "$XDG_RUNTIME_DIR/tltablet/devices" --script demo <"$WORK/emulator.in" &
 pids+=($!)
 sleep 3
 if command -v import >/dev/null; then
