@@ -365,3 +365,17 @@ TEST_F(MainWindowTest, RetranslatesEveryText) {
     ASSERT_TRUE(language.setLanguage(TLLanguageEnglish));
     EXPECT_EQ(texts(), english);
 }
+
+TEST_F(MainWindowTest, HotKeyMessageSettingOfTheCommonFileApplies) {
+    TLCommonSettings common;
+    common.showHotkeyMessage = false;
+    ASSERT_TRUE(TLConfigFiles::writeCommonSettings(common));
+    start();
+    EXPECT_FALSE(TLTipMessageBox::isEnabled()); // at start-up, without a tablet
+
+    common.showHotkeyMessage = true;
+    ASSERT_TRUE(TLConfigFiles::writeCommonSettings(common));
+    bus.plug("/dev/a", "GD1060");
+    hotplug("/dev/a", true);
+    EXPECT_TRUE(TLTipMessageBox::isEnabled()); // and after every load
+}
