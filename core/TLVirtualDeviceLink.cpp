@@ -4,6 +4,8 @@
 #include "platform/TLVirtualInput.h"
 
 #include <chrono>
+#include <map>
+#include <mutex>
 
 namespace {
 
@@ -20,6 +22,35 @@ int64_t steadyMs() {
 
 } // namespace
 
+struct TLVirtualDeviceLink::Connection {
+    Connection(std::shared_ptr<ITLHidService> s, Clock c)
+        : service(s), handle(std::move(s)), clock(std::move(c)) {}
+
+    bool openLocked() {
+        handle.close();
+        searched = true;
+        lastSearchMs = clock();
+        if (!service)
+            return false;
+        const std::string path = tlFindVirtualInputDevice(*service);
+        return !path.empty() && handle.openPath(path);
+    }
+
+    std::mutex mutex;
+    std::shared_ptr<ITLHidService> service;
+    HidHandle handle;
+    Clock clock;
+    int64_t lastSearchMs = 0;
+    bool searched = false;
+};
+
+namespace {
+
+std::mutex g_connectionsMutex;
+std::map<const ITLHidService*, std::weak_ptr<TLVirtualDeviceLink::Connection>> g_connections;
+
+} // namespace
+
 std::string tlFindVirtualInputDevice(ITLHidService& service) {
     // The ids count as read from the opened device: an interface that cannot be opened is passed
     // over, so that a later one can still be used.
@@ -33,27 +64,54 @@ std::string tlFindVirtualInputDevice(ITLHidService& service) {
     return {};
 }
 
-TLVirtualDeviceLink::TLVirtualDeviceLink(std::shared_ptr<ITLHidService> service, Clock clock)
-    : m_service(service ? std::move(service) : tlHidService()), m_handle(m_service),
-      m_clock(clock ? std::move(clock) : Clock(steadyMs)) {}
+TLVirtualDeviceLink::TLVirtualDeviceLink(std::shared_ptr<ITLHidService> service, Clock clock) {
+    if (!service)
+        service = tlHidService();
+    std::lock_guard<std::mutex> lock(g_connectionsMutex);
+    auto& slot = g_connections[service.get()];
+    m_connection = slot.lock();
+    if (!m_connection) {
+        m_connection =
+            std::make_shared<Connection>(std::move(service), clock ? std::move(clock) : Clock(steadyMs));
+        slot = m_connection;
+    }
+}
+
+TLVirtualDeviceLink::~TLVirtualDeviceLink() {
+    const ITLHidService* key = m_connection->service.get();
+    std::lock_guard<std::mutex> lock(g_connectionsMutex);
+    m_connection.reset();
+    const auto it = g_connections.find(key);
+    if (it != g_connections.end() && it->second.expired())
+        g_connections.erase(it);
+}
 
 bool TLVirtualDeviceLink::open() {
-    m_handle.close();
-    m_searched = true;
-    m_lastSearchMs = m_clock();
-    ++m_searches;
-    if (!m_service)
-        return false;
-    const std::string path = tlFindVirtualInputDevice(*m_service);
-    return !path.empty() && m_handle.openPath(path);
+    std::lock_guard<std::mutex> lock(m_connection->mutex);
+    // A connection already opened by the other sink is used as it is.
+    if (m_connection->handle.isOpen())
+        return true;
+    return m_connection->openLocked();
+}
+
+bool TLVirtualDeviceLink::isOpen() const {
+    std::lock_guard<std::mutex> lock(m_connection->mutex);
+    return m_connection->handle.isOpen();
+}
+
+void TLVirtualDeviceLink::close() {
+    std::lock_guard<std::mutex> lock(m_connection->mutex);
+    m_connection->handle.close();
 }
 
 bool TLVirtualDeviceLink::write(const uint8_t* report, size_t length) {
-    if (m_handle.isOpen() && m_handle.writeReport(report, length, tlvi::WriteTimeoutMs))
+    Connection& c = *m_connection;
+    std::lock_guard<std::mutex> lock(c.mutex);
+    if (c.handle.isOpen() && c.handle.writeReport(report, length, tlvi::WriteTimeoutMs))
         return true;
-    if (m_searched && m_clock() - m_lastSearchMs < ReopenIntervalMs)
+    if (c.searched && c.clock() - c.lastSearchMs < ReopenIntervalMs)
         return false;
-    if (!open())
+    if (!c.openLocked())
         return false;
-    return m_handle.writeReport(report, length, tlvi::WriteTimeoutMs);
+    return c.handle.writeReport(report, length, tlvi::WriteTimeoutMs);
 }

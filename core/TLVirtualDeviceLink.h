@@ -11,31 +11,29 @@
 // that can be opened, or an empty string when there is none.
 std::string tlFindVirtualInputDevice(ITLHidService& service);
 
-// One writer's handle on the virtual input device. When a write fails (the service restarted, or
-// started after the driver), the device is looked for again and the report written once more; the
-// search runs at most once a second, so a missing service costs one search per second at most.
+// A writer's way to the virtual input device. Every link on the same HID service shares one
+// connection, so the pen and mouse sinks' reports reach the device in the order they were written.
+// When a write fails (the service restarted, or started after the driver), the device is looked for
+// again and the report written once more; the search runs at most once a second per connection.
 class TLVirtualDeviceLink {
 public:
     // Milliseconds on a monotonic clock; tests pass their own.
     using Clock = std::function<int64_t()>;
     static constexpr int64_t ReopenIntervalMs = 1000;
 
+    // The clock of the first link on a service is the one the connection keeps.
     explicit TLVirtualDeviceLink(std::shared_ptr<ITLHidService> service, Clock clock = {});
+    ~TLVirtualDeviceLink();
 
-    // Finds and opens the device; false when there is none.
+    // Finds and opens the device (again); false when there is none.
     bool open();
-    bool isOpen() const { return m_handle.isOpen(); }
-    void close() { m_handle.close(); }
+    bool isOpen() const;
+    void close();
     // Writes one report with the device's write time-out.
     bool write(const uint8_t* report, size_t length);
-    // Number of device searches so far (tests).
-    int searches() const { return m_searches; }
+
+    struct Connection;
 
 private:
-    std::shared_ptr<ITLHidService> m_service;
-    HidHandle m_handle;
-    Clock m_clock;
-    int64_t m_lastSearchMs = 0;
-    bool m_searched = false;
-    int m_searches = 0;
+    std::shared_ptr<Connection> m_connection;
 };

@@ -4,72 +4,72 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="224"/>
+        <location filename="../../app/MainWindow.cpp" line="227"/>
         <source>Pen</source>
         <translation>Stift</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="224"/>
+        <location filename="../../app/MainWindow.cpp" line="227"/>
         <source>Hot Key</source>
         <translation>Tastenkürzel</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="225"/>
+        <location filename="../../app/MainWindow.cpp" line="228"/>
         <source>Mapping</source>
         <translation>Zuordnung</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="225"/>
+        <location filename="../../app/MainWindow.cpp" line="228"/>
         <source>About</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="226"/>
+        <location filename="../../app/MainWindow.cpp" line="229"/>
         <source> Tablet Driver</source>
         <translation> Tablett-Treiber</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="230"/>
+        <location filename="../../app/MainWindow.cpp" line="233"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="231"/>
+        <location filename="../../app/MainWindow.cpp" line="234"/>
         <source>Default</source>
         <translation>Standard</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="232"/>
+        <location filename="../../app/MainWindow.cpp" line="235"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="239"/>
+        <location filename="../../app/MainWindow.cpp" line="242"/>
         <source>Show Window</source>
         <translation>Fenster anzeigen</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="240"/>
+        <location filename="../../app/MainWindow.cpp" line="243"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="243"/>
+        <location filename="../../app/MainWindow.cpp" line="246"/>
         <source>Tablet Driver</source>
         <translation>Tablett-Treiber</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="497"/>
+        <location filename="../../app/MainWindow.cpp" line="505"/>
         <source>Action</source>
         <translation>Aktion</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="528"/>
+        <location filename="../../app/MainWindow.cpp" line="536"/>
         <source>Configuration saved</source>
         <translation>Konfiguration gespeichert</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="530"/>
+        <location filename="../../app/MainWindow.cpp" line="538"/>
         <source>Failed to save the configuration</source>
         <translation>Konfiguration konnte nicht gespeichert werden</translation>
     </message>
@@ -175,6 +175,19 @@
         <location filename="../../config/TLAction.cpp" line="117"/>
         <source>TowFingersClick</source>
         <translation>Zwei-Finger-Klick</translation>
+    </message>
+</context>
+<context>
+    <name>TLActionExecutor</name>
+    <message>
+        <location filename="../../core/TLActionExecutor.cpp" line="155"/>
+        <source>Pen</source>
+        <translation>Stift</translation>
+    </message>
+    <message>
+        <location filename="../../core/TLActionExecutor.cpp" line="155"/>
+        <source>Eraser</source>
+        <translation>Radierer</translation>
     </message>
 </context>
 <context>

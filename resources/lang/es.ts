@@ -4,72 +4,72 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="224"/>
+        <location filename="../../app/MainWindow.cpp" line="227"/>
         <source>Pen</source>
         <translation>Lápiz</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="224"/>
+        <location filename="../../app/MainWindow.cpp" line="227"/>
         <source>Hot Key</source>
         <translation>Teclas de acceso rápido</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="225"/>
+        <location filename="../../app/MainWindow.cpp" line="228"/>
         <source>Mapping</source>
         <translation>Asignación</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="225"/>
+        <location filename="../../app/MainWindow.cpp" line="228"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="226"/>
+        <location filename="../../app/MainWindow.cpp" line="229"/>
         <source> Tablet Driver</source>
         <translation> Controlador de tableta</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="230"/>
+        <location filename="../../app/MainWindow.cpp" line="233"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="231"/>
+        <location filename="../../app/MainWindow.cpp" line="234"/>
         <source>Default</source>
         <translation>Predeterminado</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="232"/>
+        <location filename="../../app/MainWindow.cpp" line="235"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="239"/>
+        <location filename="../../app/MainWindow.cpp" line="242"/>
         <source>Show Window</source>
         <translation>Mostrar ventana</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="240"/>
+        <location filename="../../app/MainWindow.cpp" line="243"/>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="243"/>
+        <location filename="../../app/MainWindow.cpp" line="246"/>
         <source>Tablet Driver</source>
         <translation>Controlador de tableta</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="497"/>
+        <location filename="../../app/MainWindow.cpp" line="505"/>
         <source>Action</source>
         <translation>Acción</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="528"/>
+        <location filename="../../app/MainWindow.cpp" line="536"/>
         <source>Configuration saved</source>
         <translation>Configuración guardada</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="530"/>
+        <location filename="../../app/MainWindow.cpp" line="538"/>
         <source>Failed to save the configuration</source>
         <translation>No se pudo guardar la configuración</translation>
     </message>
@@ -175,6 +175,19 @@
         <location filename="../../config/TLAction.cpp" line="117"/>
         <source>TowFingersClick</source>
         <translation>Clic con dos dedos</translation>
+    </message>
+</context>
+<context>
+    <name>TLActionExecutor</name>
+    <message>
+        <location filename="../../core/TLActionExecutor.cpp" line="155"/>
+        <source>Pen</source>
+        <translation>Lápiz</translation>
+    </message>
+    <message>
+        <location filename="../../core/TLActionExecutor.cpp" line="155"/>
+        <source>Eraser</source>
+        <translation>Borrador</translation>
     </message>
 </context>
 <context>

@@ -4,72 +4,72 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="224"/>
+        <location filename="../../app/MainWindow.cpp" line="227"/>
         <source>Pen</source>
         <translation>펜</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="224"/>
+        <location filename="../../app/MainWindow.cpp" line="227"/>
         <source>Hot Key</source>
         <translation>단축키</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="225"/>
+        <location filename="../../app/MainWindow.cpp" line="228"/>
         <source>Mapping</source>
         <translation>매핑</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="225"/>
+        <location filename="../../app/MainWindow.cpp" line="228"/>
         <source>About</source>
         <translation>정보</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="226"/>
+        <location filename="../../app/MainWindow.cpp" line="229"/>
         <source> Tablet Driver</source>
         <translation> 태블릿 드라이버</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="230"/>
+        <location filename="../../app/MainWindow.cpp" line="233"/>
         <source>OK</source>
         <translation>확인</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="231"/>
+        <location filename="../../app/MainWindow.cpp" line="234"/>
         <source>Default</source>
         <translation>기본값</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="232"/>
+        <location filename="../../app/MainWindow.cpp" line="235"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="239"/>
+        <location filename="../../app/MainWindow.cpp" line="242"/>
         <source>Show Window</source>
         <translation>창 표시</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="240"/>
+        <location filename="../../app/MainWindow.cpp" line="243"/>
         <source>Exit</source>
         <translation>종료</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="243"/>
+        <location filename="../../app/MainWindow.cpp" line="246"/>
         <source>Tablet Driver</source>
         <translation>태블릿 드라이버</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="497"/>
+        <location filename="../../app/MainWindow.cpp" line="505"/>
         <source>Action</source>
         <translation>기능</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="528"/>
+        <location filename="../../app/MainWindow.cpp" line="536"/>
         <source>Configuration saved</source>
         <translation>설정이 저장되었습니다</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="530"/>
+        <location filename="../../app/MainWindow.cpp" line="538"/>
         <source>Failed to save the configuration</source>
         <translation>설정을 저장하지 못했습니다</translation>
     </message>
@@ -175,6 +175,19 @@
         <location filename="../../config/TLAction.cpp" line="117"/>
         <source>TowFingersClick</source>
         <translation>두 손가락 클릭</translation>
+    </message>
+</context>
+<context>
+    <name>TLActionExecutor</name>
+    <message>
+        <location filename="../../core/TLActionExecutor.cpp" line="155"/>
+        <source>Pen</source>
+        <translation>펜</translation>
+    </message>
+    <message>
+        <location filename="../../core/TLActionExecutor.cpp" line="155"/>
+        <source>Eraser</source>
+        <translation>지우개</translation>
     </message>
 </context>
 <context>

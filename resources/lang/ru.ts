@@ -4,72 +4,72 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="224"/>
+        <location filename="../../app/MainWindow.cpp" line="227"/>
         <source>Pen</source>
         <translation>Перо</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="224"/>
+        <location filename="../../app/MainWindow.cpp" line="227"/>
         <source>Hot Key</source>
         <translation>Горячие клавиши</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="225"/>
+        <location filename="../../app/MainWindow.cpp" line="228"/>
         <source>Mapping</source>
         <translation>Привязка</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="225"/>
+        <location filename="../../app/MainWindow.cpp" line="228"/>
         <source>About</source>
         <translation>О программе</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="226"/>
+        <location filename="../../app/MainWindow.cpp" line="229"/>
         <source> Tablet Driver</source>
         <translation> драйвер планшета</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="230"/>
+        <location filename="../../app/MainWindow.cpp" line="233"/>
         <source>OK</source>
         <translation>ОК</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="231"/>
+        <location filename="../../app/MainWindow.cpp" line="234"/>
         <source>Default</source>
         <translation>По умолчанию</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="232"/>
+        <location filename="../../app/MainWindow.cpp" line="235"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="239"/>
+        <location filename="../../app/MainWindow.cpp" line="242"/>
         <source>Show Window</source>
         <translation>Показать окно</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="240"/>
+        <location filename="../../app/MainWindow.cpp" line="243"/>
         <source>Exit</source>
         <translation>Выход</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="243"/>
+        <location filename="../../app/MainWindow.cpp" line="246"/>
         <source>Tablet Driver</source>
         <translation>Драйвер планшета</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="497"/>
+        <location filename="../../app/MainWindow.cpp" line="505"/>
         <source>Action</source>
         <translation>Действие</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="528"/>
+        <location filename="../../app/MainWindow.cpp" line="536"/>
         <source>Configuration saved</source>
         <translation>Настройки сохранены</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="530"/>
+        <location filename="../../app/MainWindow.cpp" line="538"/>
         <source>Failed to save the configuration</source>
         <translation>Не удалось сохранить настройки</translation>
     </message>
@@ -175,6 +175,19 @@
         <location filename="../../config/TLAction.cpp" line="117"/>
         <source>TowFingersClick</source>
         <translation>Щелчок двумя пальцами</translation>
+    </message>
+</context>
+<context>
+    <name>TLActionExecutor</name>
+    <message>
+        <location filename="../../core/TLActionExecutor.cpp" line="155"/>
+        <source>Pen</source>
+        <translation>Перо</translation>
+    </message>
+    <message>
+        <location filename="../../core/TLActionExecutor.cpp" line="155"/>
+        <source>Eraser</source>
+        <translation>Ластик</translation>
     </message>
 </context>
 <context>

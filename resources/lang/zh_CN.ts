@@ -4,72 +4,72 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="224"/>
+        <location filename="../../app/MainWindow.cpp" line="227"/>
         <source>Pen</source>
         <translation>笔</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="224"/>
+        <location filename="../../app/MainWindow.cpp" line="227"/>
         <source>Hot Key</source>
         <translation>快捷键</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="225"/>
+        <location filename="../../app/MainWindow.cpp" line="228"/>
         <source>Mapping</source>
         <translation>映射</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="225"/>
+        <location filename="../../app/MainWindow.cpp" line="228"/>
         <source>About</source>
         <translation>关于</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="226"/>
+        <location filename="../../app/MainWindow.cpp" line="229"/>
         <source> Tablet Driver</source>
         <translation> 数位板驱动</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="230"/>
+        <location filename="../../app/MainWindow.cpp" line="233"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="231"/>
+        <location filename="../../app/MainWindow.cpp" line="234"/>
         <source>Default</source>
         <translation>默认</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="232"/>
+        <location filename="../../app/MainWindow.cpp" line="235"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="239"/>
+        <location filename="../../app/MainWindow.cpp" line="242"/>
         <source>Show Window</source>
         <translation>显示窗口</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="240"/>
+        <location filename="../../app/MainWindow.cpp" line="243"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="243"/>
+        <location filename="../../app/MainWindow.cpp" line="246"/>
         <source>Tablet Driver</source>
         <translation>数位板驱动</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="497"/>
+        <location filename="../../app/MainWindow.cpp" line="505"/>
         <source>Action</source>
         <translation>功能</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="528"/>
+        <location filename="../../app/MainWindow.cpp" line="536"/>
         <source>Configuration saved</source>
         <translation>配置已保存</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="530"/>
+        <location filename="../../app/MainWindow.cpp" line="538"/>
         <source>Failed to save the configuration</source>
         <translation>配置保存失败</translation>
     </message>
@@ -175,6 +175,19 @@
         <location filename="../../config/TLAction.cpp" line="117"/>
         <source>TowFingersClick</source>
         <translation>双指单击</translation>
+    </message>
+</context>
+<context>
+    <name>TLActionExecutor</name>
+    <message>
+        <location filename="../../core/TLActionExecutor.cpp" line="155"/>
+        <source>Pen</source>
+        <translation>笔</translation>
+    </message>
+    <message>
+        <location filename="../../core/TLActionExecutor.cpp" line="155"/>
+        <source>Eraser</source>
+        <translation>橡皮擦</translation>
     </message>
 </context>
 <context>

@@ -42,10 +42,14 @@ public:
     bool ownOk = true;
     std::vector<TLSessionInfo> all;
     TLSessionInfo own;
+    uint64_t changes = 0; // 0: cannot tell, asked every time
+    int queries = 0;
     bool sessions(std::vector<TLSessionInfo>& out) override {
+        ++queries;
         out = all;
         return listOk;
     }
+    uint64_t changeCount() override { return changes; }
     bool ownSession(TLSessionInfo& out) override {
         out = own;
         return ownOk;
@@ -269,6 +273,26 @@ TEST(SessionGate, AnotherActiveSessionStopsAllInjection) {
     EXPECT_FALSE(rig.invoker->sendEvent(std::make_shared<TLKeyboardEvent>(TLKeyboardEvent::Ctrl, 65, true)));
     EXPECT_FALSE(rig.invoker->sendEvent(std::make_shared<TLPenEvent>()));
     EXPECT_TRUE(rig.trace->empty());
+}
+
+TEST(SessionGate, KeptUntilTheSessionsChange) {
+    Rig rig({VirtualDevice}, true);
+    rig.sessions->all = {{"2", "seat0", false}, {"3", "seat0", true}};
+    rig.sessions->own = {"2", "seat0", false};
+    rig.sessions->changes = 1;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(rig.invoker->sendEvent(mouseAction(3, true)));
+    EXPECT_EQ(rig.sessions->queries, 1);
+    // The own session became the active one.
+    rig.sessions->all = {{"2", "seat0", true}, {"3", "seat0", false}};
+    rig.sessions->changes = 2;
+    EXPECT_TRUE(rig.invoker->sendEvent(mouseAction(3, true)));
+    EXPECT_TRUE(rig.invoker->sendEvent(mouseAction(3, false)));
+    EXPECT_EQ(rig.sessions->queries, 2);
+    // The real service counts changes through logind's monitor when there is one.
+    TLLogindSessions logind;
+    const uint64_t first = logind.changeCount();
+    EXPECT_EQ(logind.changeCount(), first);
 }
 
 // ---- the report format and the service's decoder ----

@@ -157,4 +157,14 @@ TEST(VirtualDeviceLink, FoundAgainAfterAFailedWriteAtMostOnceASecond) {
     EXPECT_EQ(trace->back(), "write 09 05 03 01");
 }
 
+TEST(VirtualDeviceLink, PenAndMouseSinksShareOneConnectionSoTheirReportsKeepTheirOrder) {
+    auto trace = std::make_shared<Trace>();
+    auto hid = std::make_shared<RecordingHid>(trace, std::vector<TLHidDeviceInfo>{VirtualDevice});
+    WinRelativeMouse mouse(hid, [](int) {});
+    WinPenDevice pen(hid);
+    EXPECT_TRUE(mouse.open());
+    EXPECT_TRUE(pen.initialize());
+    EXPECT_EQ(std::count(trace->begin(), trace->end(), "open vinput"), 2); // one search, one connection
+}
+
 } // namespace
