@@ -1,6 +1,7 @@
 // The common widgets of the settings window on the offscreen platform.
 #include "ui/TLAboutPanel.h"
 #include "ui/TLDeviceSelector.h"
+#include "ui/TLIndicateButton.h"
 #include "ui/TLMenuAction.h"
 #include "ui/TLSwitchButton.h"
 #include "ui/TLTipMessageBox.h"
@@ -101,6 +102,22 @@ TEST(SwitchButton, EachReleaseTogglesAndSignals) {
     s.setState(true); // programmatic: quiet
     EXPECT_TRUE(s.state());
     EXPECT_EQ(spy.size(), 2);
+}
+
+TEST(IndicateButton, ArrowAreaTextAndClick) {
+    TLIndicateButton b;
+    EXPECT_EQ(b.size(), QSize(170, 36));
+    EXPECT_EQ(b.arrowArea(), QRect(153, 0, 17, 36));
+    b.show();
+    b.resize(200, 40);
+    EXPECT_EQ(b.arrowArea(), QRect(180, 0, 20, 40));
+    b.setText(QStringLiteral("Pen"));
+    EXPECT_EQ(b.findChild<QLabel*>("text")->text(), QStringLiteral("Pen"));
+    EXPECT_EQ(b.findChild<QLabel*>("text")->geometry(), QRect(16, 0, 180 - 16, 40));
+    QSignalSpy clicked(&b, &TLIndicateButton::click);
+    QTest::mouseClick(&b, Qt::RightButton);
+    QTest::mouseClick(&b, Qt::LeftButton);
+    EXPECT_EQ(clicked.size(), 1);
 }
 
 TEST(MenuAction, ChoosingARowHidesTheMenuAndReportsTheRow) {
