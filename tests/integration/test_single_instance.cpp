@@ -26,7 +26,10 @@ const QString kMessage = QStringLiteral("TALVO Tablet Driver");
 
 class Probe {
 public:
-    explicit Probe(const QString& runtimeDir, const QStringList& args = {}) {
+    explicit Probe(const QString& runtimeDir, QStringList args = {}) {
+        // A name of this test run's own: a user without a private runtime directory shares
+        // /tmp/tltablet-<uid> with every other run on the machine.
+        args << QStringLiteral("--app") << QStringLiteral("TLInstanceProbe-%1").arg(::getpid());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -235,7 +238,8 @@ TEST_F(SingleInstance, AWrongAcknowledgementIsNotADelivery) {
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     second.setProcessEnvironment(env);
-    second.start(QStringLiteral(TL_TEST_BIN_DIR "/tl_instance_probe"), {});
+    second.start(QStringLiteral(TL_TEST_BIN_DIR "/tl_instance_probe"),
+                 {QStringLiteral("--app"), QStringLiteral("TLInstanceProbe-%1").arg(::getpid())});
     QElapsedTimer t;
     t.start();
     while (second.state() != QProcess::NotRunning && t.elapsed() < 10000)

@@ -7,12 +7,13 @@
 #include <unistd.h>
 
 // A stand-in for the program in the single-instance tests: the same guard under its own name.
-//   tl_instance_probe [--uid N] [--message TEXT]
+//   tl_instance_probe [--uid N] [--message TEXT] [--app NAME]
 // The primary prints "primary <socket path>", then "started <id>" and "message <id> <text>" lines,
 // and runs until it is killed. A secondary delivers its message (exit 0), takes over when the
 // primary is gone ("primary ..." and it runs on), or fails with exit code 1.
 int main(int argc, char** argv) {
     QByteArray message = "TALVO Tablet Driver";
+    QString name = QStringLiteral("TLInstanceProbe");
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--uid") == 0 && ::setuid(static_cast<uid_t>(std::atoi(argv[i + 1]))) != 0) {
             std::perror("setuid");
@@ -20,9 +21,11 @@ int main(int argc, char** argv) {
         }
         if (std::strcmp(argv[i], "--message") == 0)
             message = argv[i + 1];
+        if (std::strcmp(argv[i], "--app") == 0)
+            name = QString::fromLocal8Bit(argv[i + 1]);
     }
     QCoreApplication::setOrganizationName(QStringLiteral("TALVO"));
-    QCoreApplication::setApplicationName(QStringLiteral("TLInstanceProbe"));
+    QCoreApplication::setApplicationName(name);
     SingleApplication app(argc, argv, true,
                           SingleApplication::User | SingleApplication::ExcludeAppVersion |
                               SingleApplication::ExcludeAppPath,
