@@ -40,6 +40,10 @@ if command -v trayer >/dev/null; then
     sleep 0.5
 fi
 
+# The virtual input device service turns the driver's pointer and pen output into X input.
+"$BIN/tlvinputd" >"$WORK/tlvinputd.log" 2>&1 &
+pids+=($!)
+sleep 0.5
 echo "== TLTablet on the private display $DISPLAY"
 "$BIN/TLTablet" &
 pids+=($!)
