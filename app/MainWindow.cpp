@@ -579,6 +579,7 @@ void MainWindow::watchScreens() {
 
 void MainWindow::slot_displayChanged() {
     qDebug() << "Display change";
+    ++m_displayRebuilds;
     m_manager.refreshScreens();
     for (TLPanel* p : qAsConst(m_pages))
         p->screensRebuilt();

@@ -85,6 +85,8 @@ public:
     QPushButton* defaultButton() const { return m_btnDefault; }
     QPushButton* cancelButton() const { return m_btnCancel; }
     bool isConnected() const { return m_connected; }
+    // How often the screens were read again after display changes.
+    int displayRebuilds() const { return m_displayRebuilds; }
     // Paints its margin opaque instead of leaving it to a compositor.
     bool opaqueMargin() const { return !m_translucent; }
 
@@ -149,6 +151,7 @@ private:
     QAction* m_actExit = nullptr;
     TLDeviceSelector* m_selector = nullptr;
     QTimer m_displayDebounce;
+    int m_displayRebuilds = 0;
     bool m_exit = false;
     bool m_connected = false;
     bool m_translucent = false;

@@ -14,9 +14,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -378,4 +380,22 @@ TEST_F(MainWindowTest, HotKeyMessageSettingOfTheCommonFileApplies) {
     bus.plug("/dev/a", "GD1060");
     hotplug("/dev/a", true);
     EXPECT_TRUE(TLTipMessageBox::isEnabled()); // and after every load
+}
+
+TEST_F(MainWindowTest, ABurstOfScreenChangesRebuildsOnce) {
+    MainWindow& w = start();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_TRUE(screen);
+    for (int i = 0; i < 5; ++i) {
+        emit screen->geometryChanged(screen->geometry());
+        QTest::qWait(20);
+    }
+    EXPECT_EQ(w.displayRebuilds(), 0); // still settling
+    QElapsedTimer t;
+    t.start();
+    while (w.displayRebuilds() == 0 && t.elapsed() < 3000)
+        QTest::qWait(10);
+    EXPECT_EQ(w.displayRebuilds(), 1);
+    QTest::qWait(500);
+    EXPECT_EQ(w.displayRebuilds(), 1);
 }

@@ -8,6 +8,7 @@
 #include "ui/TLTitleBar.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -19,6 +20,16 @@
 #include <thread>
 
 namespace {
+
+// Runs the event loop until pred holds or timeoutMs passed; the result is pred's last value.
+template <typename Pred>
+bool waitUntil(Pred pred, int timeoutMs) {
+    QElapsedTimer t;
+    t.start();
+    while (!pred() && t.elapsed() < timeoutMs)
+        QTest::qWait(10);
+    return pred();
+}
 
 void sendMouse(QWidget* w, QEvent::Type type, const QPoint& local, Qt::MouseButtons buttons) {
     QMouseEvent e(type, local, w->mapToGlobal(local), Qt::LeftButton, buttons, Qt::NoModifier);
@@ -187,10 +198,10 @@ TEST_F(TipBox, HidesAfterItsTimeAndItsTimerRunsOnlyWhileShown) {
     EXPECT_FALSE(box->isVisible());
     // A forced message shows while messages are off; requests may come from any thread.
     std::thread([] { TLTipMessageBox::request(QStringLiteral("from a worker"), true); }).join();
-    QTRY_VERIFY_WITH_TIMEOUT(box->isVisible(), 2000);
+    EXPECT_TRUE(waitUntil([&] { return box->isVisible(); }, 2000));
     EXPECT_EQ(box->label()->text(), QStringLiteral("from a worker"));
     EXPECT_TRUE(box->timerActive());
-    QTRY_VERIFY_WITH_TIMEOUT(!box->isVisible(), 4000);
+    EXPECT_TRUE(waitUntil([&] { return !box->isVisible(); }, 4000));
     EXPECT_FALSE(box->timerActive());
 }
 
