@@ -18,3 +18,8 @@ TLActionWiring tlDriverActionWiring(const std::string& displayName) {
     wiring.cursorPosition = [windows](int32_t& x, int32_t& y) { return windows->cursorPosition(x, y); };
     return wiring;
 }
+
+std::shared_ptr<TLAppTracker> tlDriverAppTracker(const std::string& displayName) {
+    return std::make_shared<TLAppTracker>(std::make_shared<TLX11WindowSystem>(displayName),
+                                          std::make_shared<TLProcProcessInfo>());
+}

@@ -19,3 +19,8 @@ struct TLActionWiring {
 };
 
 TLActionWiring tlDriverActionWiring(const std::string& displayName);
+
+class TLAppTracker;
+// A foreground tracker with a connection of its own to the X display `displayName`, for a thread
+// other than the worker (the preset selector lists the running applications on the GUI thread).
+std::shared_ptr<TLAppTracker> tlDriverAppTracker(const std::string& displayName);

@@ -1,5 +1,6 @@
 #include "app/TLDriverSetup.h"
 
+#include "app/TLActionWiring.h"
 #include "config/TLConfigFiles.h"
 #include "config/TLConfigHolders.h"
 #include "core/HidHandle.h"
@@ -38,8 +39,10 @@ TLApplicationManagerServices TLDriverSetup::managerServices() const {
     TLApplicationManagerServices s;
     s.hid = m_hid;
     s.screens = m_monitors;
-    s.cursorPosition = m_options.cursorPosition;
-    s.makeActionRunner = m_options.makeActionRunner;
+    // The action executor and the cursor query share one X connection, used on the worker thread.
+    const TLActionWiring actions = tlDriverActionWiring(m_options.displayName);
+    s.cursorPosition = m_options.cursorPosition ? m_options.cursorPosition : actions.cursorPosition;
+    s.makeActionRunner = m_options.makeActionRunner ? m_options.makeActionRunner : actions.makeActionRunner;
     s.hotkeyMessage = m_options.hotkeyMessage;
     if (!s.hotkeyMessage) {
         s.hotkeyMessage = [](const QString& text) {
@@ -84,6 +87,7 @@ bool TLDriverSetup::loadConfiguration(TLApplicationManager& manager) {
         return false;
     }
     setCurrentDeviceConfig(config);
+    setAppPresets(TLConfigFiles::loadAllPresets());
     manager.setConfiguration(config);
     return true;
 }

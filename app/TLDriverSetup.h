@@ -25,9 +25,9 @@ struct TLDriverOptions {
     std::function<void(const QString& text)> hotkeyMessage;
     // The Wintab half of the pen sink; empty: none.
     std::function<std::shared_ptr<ITLWintabPublisher>()> makeWintabPublisher;
-    // The action runner; empty: the runner the program normally uses (none while there is none).
+    // The action runner; empty: the action executor on the X display.
     std::function<std::shared_ptr<ITLActionRunner>(const TLActionHost& host)> makeActionRunner;
-    // The system cursor position in desktop pixels; empty: the program's normal query (or none).
+    // The system cursor position in desktop pixels; empty: the X server's pointer.
     std::function<bool(int32_t& x, int32_t& y)> cursorPosition;
 };
 
@@ -54,9 +54,9 @@ public:
 
     // Reads the configuration of the manager's current tablet (the user's file, else the shipped
     // default) with its run-time screen fields filled from the screen list, makes it the process's
-    // current device configuration and hands a copy to the manager. False, with nothing changed,
-    // when there is no tablet or no file for its model ("not found default configure file ." is
-    // printed in that case).
+    // current device configuration, loads the application presets and hands a copy to the manager. False,
+    // with nothing changed, when there is no tablet or no file for its model ("not found default configure
+    // file ." is printed in that case).
     bool loadConfiguration(TLApplicationManager& manager);
 
     // The same for a given model name, into config (no manager involved).

@@ -6,7 +6,6 @@
 #include "config/TLConfigHolders.h"
 #include "core/TLAppTracking.h"
 #include "core/TLEventInvoker.h"
-#include "platform/linux/TLProcProcessInfo.h"
 #include "platform/linux/TLX11DeskProbe.h"
 #include "platform/linux/TLX11WindowSystem.h"
 #include "platform/linux/TLXTestKeyboard.h"
@@ -99,7 +98,7 @@ TEST(ForegroundX11, KindsPresetsAndToolShortcutsFollowTheActiveWindow) {
     desk.setActiveWindow(kritaWindow);
 
     auto windows = std::make_shared<TLX11WindowSystem>(xvfb.displayName());
-    auto tracker = std::make_shared<TLAppTracker>(windows, std::make_shared<TLProcProcessInfo>());
+    auto tracker = tlDriverAppTracker(xvfb.displayName());
 
     TLForegroundApp fg;
     ASSERT_TRUE(tracker->foregroundApplication(fg));

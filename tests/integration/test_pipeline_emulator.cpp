@@ -43,39 +43,6 @@ QStringList recordLines(const QString& path) {
     return lines;
 }
 
-// Stands in for the action executor: pen button 1 is a right click, a dial turn one wheel step at the
-// last pen position.
-class WheelAndRightClick : public ITLActionRunner {
-public:
-    explicit WheelAndRightClick(const TLActionHost& host) : m_host(host) {}
-    bool onKeyPacket(const TLKeyDataPacket&, const TLDeviceConfig&) override { return false; }
-    bool onPenButton(int32_t id, bool pressed, const TLDeviceConfig&) override {
-        if (id != 1)
-            return false;
-        TLPenEventData d;
-        d.isMouseAction = true;
-        d.mouseAction = TLPenMouseRight;
-        d.pressed = pressed ? 1 : 0;
-        m_host.injector->sendEvent(std::make_shared<TLPenEvent>(d));
-        return true;
-    }
-    bool onDialPacket(const TLDialDataPacket& p, const TLDeviceConfig&) override {
-        TLPenEventData d;
-        d.isMouseAction = true;
-        d.mouseAction = p.direction == 1 ? TLPenMouseWheelUp : TLPenMouseWheelDown;
-        d.pressed = 1;
-        m_host.lastPenPosition(d.x, d.y);
-        m_host.injector->sendEvent(std::make_shared<TLPenEvent>(d));
-        return true;
-    }
-    bool onTouchPacket(const TLTouchDataPacket&, const TLDeviceConfig&) override { return false; }
-    void releaseAll() override {}
-    bool digitizerExceptionApplies() override { return false; }
-
-private:
-    TLActionHost m_host;
-};
-
 class PipelineEmulator : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -98,6 +65,7 @@ protected:
     }
 
     // The manager as the program builds it, on the private device directory.
+    // runner empty: the program's action executor.
     void startDriver(std::function<std::shared_ptr<ITLActionRunner>(const TLActionHost&)> runner) {
         TLDriverOptions options;
         options.hidDeviceDirectory = m_devices.path().toStdString();
@@ -121,7 +89,7 @@ TEST_F(PipelineEmulator, StrokePenButtonAndWheelReachTheVirtualDeviceByteForByte
     TLEmulatorProcess emulator;
     ASSERT_TRUE(emulator.start({"--model", "GD1060", "--dir", m_devices.path()}))
         << emulator.lastError().toStdString();
-    startDriver([](const TLActionHost& host) { return std::make_shared<WheelAndRightClick>(host); });
+    startDriver({});
     ASSERT_EQ(m_manager->tabletCount(), 1);
     ASSERT_EQ(m_manager->tabletContexts().first().maxX, 50800u);
 
@@ -133,6 +101,12 @@ TEST_F(PipelineEmulator, StrokePenButtonAndWheelReachTheVirtualDeviceByteForByte
     config.pen.curve.control = QPointF(0.5, 0.5);
     config.pen.curve.end = QPointF(0, 0.5);
     config.tablet.enableFlags = TLEnableHardKeys | TLEnableDials;
+    // Pen button 1 is a right click, dial 1 turns the wheel.
+    config.pen.buttons[1] = TLAction(TLActionMouse, QString(), TLMouseRightClick);
+    TLDialSetting dial;
+    dial.pairs.append({TLAction(TLActionMouse, QString(), TLMouseWheelUp),
+                       TLAction(TLActionMouse, QString(), TLMouseWheelDown)});
+    config.tablet.dials[1] = dial;
     config.mapping.desktopSize = QSize(1000, 1000);
     config.mapping.monitorRect = QRect(0, 0, 1000, 1000);
     config.mapping.screenRect = QRect(0, 0, 1000, 1000);
