@@ -19,6 +19,7 @@ PACKAGES=(
     # The kernel tests' virtual machine (tools/vm/tlvm): qemu, the kernel it boots, the initramfs's
     # busybox, and what runs inside (udev, libinput's tools).
     qemu-system-x86 linux-image-amd64 busybox-static udev libinput-tools xz-utils cpio
+    desktop-file-utils trayer imagemagick x11-apps
 )
 
 install_packages() {

@@ -12,6 +12,18 @@ set -euo pipefail
 BIN=$(cd "${1:-$(dirname "$0")/../build/bin}" && pwd)
 MODEL=${TL_DEMO_MODEL:-GD1060}
 
+# --- The tray program with its settings window (TL_RUN_MODE=pipeline skips this part) ---
+# On a desktop: TLTablet itself, in the tray. Without a display: tools/run-window.sh (a private
+# Xvfb with a tray, the window shown, an emulated tablet, a screenshot in build/screenshots/).
+if [ "${TL_RUN_MODE:-window}" = window ]; then
+    if [ -n "${DISPLAY:-}" ]; then
+        echo "== TLTablet runs in the tray (a second start shows its window); Ctrl+C ends it"
+        exec "$BIN/TLTablet"
+    fi
+    exec "$(dirname "$0")/run-window.sh" "$BIN"
+fi
+# --- end of the tray program part ---
+
 work=$(mktemp -d /tmp/tltablet-demo.XXXXXX)
 chmod 700 "$work"
 pids=()

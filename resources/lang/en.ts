@@ -2,6 +2,107 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../../app/MainWindow.cpp" line="227"/>
+        <source>Pen</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainWindow.cpp" line="227"/>
+        <source>Hot Key</source>
+        <translation>Hot Key</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainWindow.cpp" line="228"/>
+        <source>Mapping</source>
+        <translation>Mapping</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainWindow.cpp" line="228"/>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainWindow.cpp" line="229"/>
+        <source> Tablet Driver</source>
+        <translation> Tablet Driver</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainWindow.cpp" line="233"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainWindow.cpp" line="234"/>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainWindow.cpp" line="235"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainWindow.cpp" line="242"/>
+        <source>Show Window</source>
+        <translation>Show Window</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainWindow.cpp" line="243"/>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainWindow.cpp" line="246"/>
+        <source>Tablet Driver</source>
+        <translation>Tablet Driver</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainWindow.cpp" line="505"/>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainWindow.cpp" line="536"/>
+        <source>Configuration saved</source>
+        <translation>Configuration saved</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainWindow.cpp" line="538"/>
+        <source>Failed to save the configuration</source>
+        <translation>Failed to save the configuration</translation>
+    </message>
+</context>
+<context>
+    <name>TLAboutPanel</name>
+    <message>
+        <location filename="../../ui/TLAboutPanel.cpp" line="70"/>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location filename="../../ui/TLAboutPanel.cpp" line="71"/>
+        <source>Company</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location filename="../../ui/TLAboutPanel.cpp" line="72"/>
+        <source>Copyright © 2019-2026 TALVO. All rights reserved.</source>
+        <translation>Copyright © 2019-2026 TALVO. All rights reserved.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/TLAboutPanel.cpp" line="74"/>
+        <source>TALVO Driver User Support</source>
+        <translation>TALVO Driver User Support</translation>
+    </message>
+    <message>
+        <location filename="../../ui/TLAboutPanel.cpp" line="75"/>
+        <source>Please connect your tablet. </source>
+        <translation>Please connect your tablet. </translation>
+    </message>
+</context>
+<context>
     <name>TLAction</name>
     <message>
         <location filename="../../config/TLAction.cpp" line="63"/>
@@ -87,6 +188,37 @@
         <location filename="../../core/TLActionExecutor.cpp" line="155"/>
         <source>Eraser</source>
         <translation>Eraser</translation>
+    </message>
+</context>
+<context>
+    <name>TLPlaceholderPanel</name>
+    <message>
+        <location filename="../../ui/TLPanel.cpp" line="38"/>
+        <source>Nothing is here yet.</source>
+        <translation>Nothing is here yet.</translation>
+    </message>
+</context>
+<context>
+    <name>TLTitleBar</name>
+    <message>
+        <location filename="../../ui/TLTitleBar.cpp" line="40"/>
+        <source>close</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <location filename="../../ui/TLTitleBar.cpp" line="40"/>
+        <source>set</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <location filename="../../ui/TLTitleBar.cpp" line="40"/>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <location filename="../../ui/TLTitleBar.cpp" line="40"/>
+        <source>max</source>
+        <translation>max</translation>
     </message>
 </context>
 </TS>

@@ -191,7 +191,9 @@ TEST(Language, OneInstancePerProcess) {
 
 // Texts that may read the same in a translation as in English (key names, abbreviations).
 bool identicalIsRight(const QString& source) {
-    static const QSet<QString> same = {QStringLiteral("Ctrl+"), QStringLiteral("OK")};
+    // Words that are the same in some of the languages (French and German "Action", "Version").
+    static const QSet<QString> same = {QStringLiteral("Ctrl+"), QStringLiteral("OK"),
+                                       QStringLiteral("Version"), QStringLiteral("Action")};
     return same.contains(source);
 }
 

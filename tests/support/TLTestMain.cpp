@@ -1,11 +1,11 @@
+#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QResource>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// One Qt application per test program (offscreen unless a test sets up X itself), with the
+// One Qt Widgets application per test program (offscreen unless a test sets up X itself), with the
 // external resource file registered the way the driver registers it.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -25,9 +25,9 @@ int main(int argc, char** argv) {
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication::setOrganizationName(QStringLiteral(TL_ORGANIZATION_NAME));
-    QGuiApplication::setApplicationName(QStringLiteral(TL_APPLICATION_NAME));
-    QGuiApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral(TL_ORGANIZATION_NAME));
+    QApplication::setApplicationName(QStringLiteral(TL_APPLICATION_NAME));
+    QApplication app(argc, argv);
     QResource::registerResource(QStringLiteral(TL_TEST_BIN_DIR "/TLTablet.rcc"));
     return RUN_ALL_TESTS();
 }

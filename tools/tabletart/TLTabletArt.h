@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class TLDesignLayout;
 struct TLModelInfo;
@@ -22,5 +23,10 @@ QImage drawTablet(const TLDesignLayout& layout, const Canvas& canvas, const TLMo
                   const QString& maker);
 QImage drawPen(const QString& penModel, int variant);
 QImage drawLogo(int size);
+// The pictures of the settings window (icons, title bar buttons, banner, arrows) under
+// <imageDir>/comm and <imageDir>/img, and the program icon in the sizes of the hicolor theme under
+// <iconDir>/hicolor (skipped when iconDir is empty). Files that could not be written are added to
+// failed.
+bool drawUiPictures(const QString& imageDir, const QString& iconDir, QStringList* failed);
 
 } // namespace TLTabletArt

@@ -8,10 +8,19 @@
 #include <cstdio>
 
 // tl_tabletart <layout dir> <image dir>
+// tl_tabletart --ui <image dir> <icon dir>
 // Writes <image dir>/tablet/<Model>.png for every layout, <image dir>/pen/<Pen>.png for the pens of
 // the model table and <image dir>/logo.png. Exit code 1 when any picture could not be made.
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    if (argc == 4 && QString::fromLatin1(argv[1]) == QLatin1String("--ui")) {
+        QStringList failed;
+        const bool ok = TLTabletArt::drawUiPictures(QString::fromLocal8Bit(argv[2]),
+                                                    QString::fromLocal8Bit(argv[3]), &failed);
+        for (const QString& f : failed)
+            std::fprintf(stderr, "tl_tabletart: cannot write %s\n", qPrintable(f));
+        return ok ? 0 : 1;
+    }
     if (argc != 3) {
         std::fprintf(stderr, "usage: tl_tabletart <layout dir> <image dir>\n");
         return 2;

@@ -1,0 +1,3 @@
+#include "platform/TLDesktopSession.h"
+
+ITLDesktopSession::~ITLDesktopSession() = default;

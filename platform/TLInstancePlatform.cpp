@@ -1,0 +1,3 @@
+#include "platform/TLInstancePlatform.h"
+
+ITLInstancePlatform::~ITLInstancePlatform() = default;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/TLTabletContext.h"
+
+#include <QString>
+
+// What a settings page may ask of the window that hosts it.
+class ITLPageHost {
+public:
+    virtual ~ITLPageHost();
+    // The page edited the current device configuration: hand it to the input pipeline (reload =
+    // false), or throw the edits away and load the saved configuration again (reload = true).
+    virtual void notifyConfigChanged(bool reload) = 0;
+    // The tablet being configured; false when none is connected.
+    virtual bool currentTabletContext(TLTabletContext& context) const = 0;
+    // Re-read the monitors (after a display change or a calibration).
+    virtual void refreshScreens() = 0;
+    // A short message in the tip box; force shows it even when hot-key messages are off.
+    virtual void showTip(const QString& text, bool force) = 0;
+};

@@ -1,0 +1,39 @@
+#include "ui/TLPanel.h"
+#include "ui/ITLPageHost.h"
+
+#include <QLabel>
+
+ITLPageHost::~ITLPageHost() = default;
+
+TLPanel::TLPanel(ITLPageHost* host, QWidget* parent) : QWidget(parent), m_host(host) {
+    setFixedSize(PageWidth, PageHeight);
+}
+
+QString TLPanel::pageName() const {
+    return QString::fromLatin1(metaObject()->className());
+}
+void TLPanel::applyPageName() {
+    setWindowTitle(pageName());
+}
+
+void TLPanel::loadConfig(const TLDeviceConfig&) {}
+void TLPanel::retranslate() {}
+void TLPanel::refreshPresets(int) {}
+void TLPanel::setPressure(int, int) {}
+void TLPanel::penSample(int, int, int) {}
+void TLPanel::screensRebuilt() {}
+void TLPanel::setConnected(bool) {}
+
+TLPlaceholderPanel::TLPlaceholderPanel(const QString& pageName, ITLPageHost* host, QWidget* parent)
+    : TLPanel(host, parent), m_name(pageName) {
+    setObjectName(pageName);
+    m_text = new QLabel(this);
+    m_text->setObjectName(QStringLiteral("placeholderText"));
+    m_text->setGeometry(0, 0, PageWidth, PageHeight);
+    m_text->setAlignment(Qt::AlignCenter);
+    retranslate();
+}
+
+void TLPlaceholderPanel::retranslate() {
+    m_text->setText(tr("Nothing is here yet."));
+}
