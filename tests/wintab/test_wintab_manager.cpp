@@ -1,0 +1,229 @@
+#include "tests/wintab/TLWintabTestEnv.h"
+#include "wintab_server/WintabManager.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <thread>
+#include <unistd.h>
+
+using namespace wintab;
+
+namespace {
+
+class FakeWindowSystem : public ITLWintabWindowSystem {
+public:
+    uint64_t foregroundProcessId() override {
+        ++asked;
+        return foreground;
+    }
+    uint64_t foreground = 0;
+    int asked = 0;
+};
+
+struct SlotSpec {
+    uint32_t n;
+    uint64_t owner;
+    uint64_t window;
+    uint32_t knownApp;
+    uint32_t appId;
+    uint32_t options;
+};
+
+// The manager under test, a library's view of the same block, and a captured log.
+struct Bridge {
+    TLWintabTestEnv env;
+    std::shared_ptr<FakeWindowSystem> windows = std::make_shared<FakeWindowSystem>();
+    std::vector<std::string> lines;
+    WintabManager manager{env.platform(), windows, [this](const std::string& l) { lines.push_back(l); }};
+    SharedBlockAccess library{env.platform()};
+
+    Bridge() { library.openMutex() && library.openBlock(); }
+
+    void claim(const SlotSpec& s) {
+        ASSERT_TRUE(library.lock(1000));
+        library.block().claimSlot(s.n, s.owner, 1, s.window, s.knownApp, s.appId, nullptr);
+        library.block().slot(s.n).setContextU32(kCtxOptions, s.options);
+        library.unlock();
+    }
+    uint32_t written(uint32_t n) {
+        EXPECT_TRUE(library.lock(1000));
+        const uint32_t count = library.block().queue(n).writeCount();
+        library.unlock();
+        return count;
+    }
+    SampleEntry entry(uint32_t n, uint32_t position) {
+        EXPECT_TRUE(library.lock(1000));
+        const SampleEntry e = library.block().queue(n).entry(position);
+        library.unlock();
+        return e;
+    }
+};
+
+TLPenEvent penEvent(int32_t status, uint8_t digitizer = 0) {
+    TLPenEventData d;
+    d.x = 1000;
+    d.y = 2000;
+    d.screenX = 3000;
+    d.screenY = 4000;
+    d.pressure = 512;
+    d.status = status;
+    d.digitizer = digitizer;
+    d.buttons = 0x0A;
+    return TLPenEvent(d);
+}
+
+} // namespace
+
+TEST(WintabManager, OrientationFromTilt) {
+    const struct {
+        double a, b;
+        int32_t azimuth, altitude;
+    } cases[] = {
+        {35, 74, 1686, 157}, // the tilt every record carries
+        {0, 0, 0, 900},      {0, -30, 0, 600},     {0, 30, 1800, 600},
+        {45, 0, 900, 450},   {-45, 0, 2700, 450},  {45, 45, 1350, 352},
+        {45, -45, 450, 352}, {-45, 45, 2250, 352}, {-45, -45, 3150, 352},
+    };
+    for (const auto& c : cases) {
+        int32_t az = -1, alt = -1;
+        WintabManager::orientation(c.a, c.b, az, alt);
+        EXPECT_NEAR(az, c.azimuth, 1) << c.a << "," << c.b;
+        EXPECT_NEAR(alt, c.altitude, 1) << c.a << "," << c.b;
+    }
+}
+
+// Which contexts get a sample, with which coordinates, and when the foreground SAI context takes
+// it away from the virtual device.
+TEST(WintabManager, PublishRules) {
+    const uint64_t own = uint64_t(::getpid());
+    const uint64_t fg = 1001, other = 1002;
+    const struct {
+        const char* what;
+        SlotSpec slot;
+        uint8_t digitizer;
+        bool queued;
+        bool took;
+        int32_t x, y;
+    } cases[] = {
+        {"plain application", {3, other, 77, 0, 0, 0}, 1, true, false, 3000, 4000},
+        {"own process", {3, own, 77, 0, 0, 0}, 1, false, false, 0, 0},
+        {"no window", {3, other, 0, 0, 0, 0}, 1, false, false, 0, 0},
+        {"SAI in the foreground", {3, fg, 77, 1, kAppIdSai, 0}, 1, true, true, 3000, 4000},
+        {"SAI in the background", {3, other, 77, 1, kAppIdSai, 0}, 1, false, false, 0, 0},
+        {"sai2, digitizer sample", {3, other, 77, 1, kAppIdSai2, 0}, 1, false, false, 0, 0},
+        {"sai2, pointer sample", {3, other, 77, 1, kAppIdSai2, 0}, 0, true, false, 1000, 2000},
+        {"known application", {3, other, 77, 1, 7, 0}, 1, true, false, 1000, 2000},
+        {"known application 18", {3, other, 77, 1, kAppIdDesktop, 0}, 1, true, false, 3000, 4000},
+    };
+    for (const auto& c : cases) {
+        Bridge bridge;
+        bridge.windows->foreground = fg;
+        bridge.claim(c.slot);
+        const bool took = bridge.manager.publishSample(penEvent(0xA1, c.digitizer));
+        EXPECT_TRUE(bridge.manager.lastPublished()) << c.what;
+        EXPECT_EQ(took, c.took) << c.what;
+        EXPECT_EQ(bridge.written(3), c.queued ? 1u : 0u) << c.what;
+        if (c.queued) {
+            const SampleEntry e = bridge.entry(3, 0);
+            EXPECT_EQ(e.x, c.x) << c.what;
+            EXPECT_EQ(e.y, c.y) << c.what;
+            EXPECT_EQ(e.serial, 0u) << c.what << ": the serial is the queue position";
+            EXPECT_EQ(e.statusWord, 0x000A00A1u) << c.what;
+            EXPECT_EQ(e.pressure, 512u) << c.what;
+            EXPECT_EQ(e.azimuth, 1686) << c.what;
+            EXPECT_EQ(e.altitude, 157) << c.what;
+        }
+        EXPECT_EQ(bridge.windows->asked, c.slot.appId == kAppIdSai ? 1 : 0)
+            << c.what << ": the foreground is asked only for SAI contexts";
+    }
+}
+
+// Entering proximity: proximity, cursor change and packet, in that order, the last two with the
+// sample's serial. Leaving: proximity only, no cursor change.
+TEST(WintabManager, ProximityMessages) {
+    Bridge bridge;
+    bridge.claim({2, 1002, 77, 0, 0, kCxoMessages | kCxoCsrMessages});
+    bridge.claim({5, 1003, 88, 0, 0, kCxoMessages});
+    bridge.manager.publishSample(penEvent(0xA0));
+    EXPECT_EQ(bridge.manager.lastMessages(), (std::vector<PipeMessage>{
+                                                 {77, kWtProximity, 2, kProximityEnter},
+                                                 {77, kWtCsrChange, 0, 2},
+                                                 {77, kWtPacket, 0, 2},
+                                                 {88, kWtProximity, 5, kProximityEnter},
+                                                 {88, kWtPacket, 0, 5},
+                                             }));
+    bridge.manager.publishSample(penEvent(0xA1));
+    EXPECT_EQ(bridge.manager.lastMessages(),
+              (std::vector<PipeMessage>{{77, kWtPacket, 1, 2}, {88, kWtPacket, 1, 5}}));
+    bridge.manager.publishSample(penEvent(0xC0));
+    EXPECT_EQ(bridge.manager.lastMessages(), (std::vector<PipeMessage>{
+                                                 {77, kWtProximity, 2, kProximityLeave},
+                                                 {77, kWtPacket, 2, 2},
+                                                 {88, kWtProximity, 5, kProximityLeave},
+                                                 {88, kWtPacket, 2, 5},
+                                             }));
+    EXPECT_EQ(bridge.manager.sampleCount(), 3u);
+}
+
+// A sample that cannot get the lock is dropped quickly and logged once; the proximity change it
+// carried is sent with the next sample that gets through.
+TEST(WintabManager, LockFailureKeepsTheProximityChange) {
+    Bridge bridge;
+    bridge.claim({1, 1002, 77, 0, 0, kCxoMessages});
+    std::promise<void> locked, release;
+    std::thread holder([&] {
+        EXPECT_TRUE(bridge.library.lock(1000));
+        locked.set_value();
+        release.get_future().wait();
+        bridge.library.unlock();
+    });
+    locked.get_future().wait();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(bridge.manager.publishSample(penEvent(0xA0)));
+        EXPECT_FALSE(bridge.manager.lastPublished());
+        EXPECT_TRUE(bridge.manager.lastMessages().empty());
+    }
+    release.set_value();
+    holder.join();
+    EXPECT_EQ(bridge.lines, std::vector<std::string>{"lock fail, dwWait:" + std::to_string(ETIMEDOUT)})
+        << "one line, not one per sample";
+    bridge.manager.publishSample(penEvent(0xA0));
+    EXPECT_EQ(bridge.manager.lastMessages(),
+              (std::vector<PipeMessage>{{77, kWtProximity, 1, kProximityEnter}, {77, kWtPacket, 0, 1}}));
+}
+
+// Clients that went away are dropped one per broadcast; the list of failed ids stays bounded.
+TEST(WintabManager, DeadClientsAreRemovedOnePerBroadcast) {
+    Bridge bridge;
+    auto platform = bridge.env.platform();
+    auto listener = std::shared_ptr<ITLWintabListener>(platform->listen(kPipeBaseName));
+    ASSERT_TRUE(listener);
+    std::unique_ptr<ITLWintabStream> idle;
+    for (uint32_t id = 1; id <= 3; ++id) {
+        auto peer = platform->connect(kPipeBaseName, 1000);
+        ASSERT_TRUE(peer);
+        auto endpoint = std::make_shared<InterprocessCommunication>(listener);
+        ASSERT_TRUE(endpoint->open(nullptr, nullptr, id));
+        bridge.manager.onConnection(endpoint, id, 1);
+        if (id == 2)
+            idle = std::move(peer); // kept open, never read
+        else
+            peer.reset(); // gone without a word
+    }
+    bridge.claim({1, 1002, 77, 0, 0, kCxoMessages});
+    ASSERT_EQ(bridge.manager.clientCount(), 3u);
+    bridge.manager.publishSample(penEvent(0xA1)); // proximity + packet: the first cleanup runs
+    EXPECT_EQ(bridge.manager.clientCount(), 2u);
+    bridge.manager.publishSample(penEvent(0xA1));
+    EXPECT_EQ(bridge.manager.clientCount(), 1u);
+    for (int i = 0; i < 50; ++i)
+        bridge.manager.publishSample(penEvent(0xA1));
+    EXPECT_EQ(bridge.manager.clientCount(), 1u) << "the client that is open but idle is still in step";
+    EXPECT_LE(bridge.manager.failedCount(), bridge.manager.clientCount());
+    std::vector<std::string> cleaned;
+    for (const auto& l : bridge.lines)
+        if (l.rfind("CleanInvalidConn:", 0) == 0)
+            cleaned.push_back(l);
+    EXPECT_EQ(cleaned, (std::vector<std::string>{"CleanInvalidConn:1", "CleanInvalidConn:3"}));
+}

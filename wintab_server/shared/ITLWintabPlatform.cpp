@@ -1,0 +1,12 @@
+#include "wintab_server/shared/ITLWintabPlatform.h"
+
+namespace wintab {
+
+ITLWintabSharedRegion::~ITLWintabSharedRegion() = default;
+ITLWintabMutex::~ITLWintabMutex() = default;
+ITLWintabStream::~ITLWintabStream() = default;
+ITLWintabListener::~ITLWintabListener() = default;
+ITLWintabPlatform::~ITLWintabPlatform() = default;
+ITLWintabWindowSystem::~ITLWintabWindowSystem() = default;
+
+} // namespace wintab
