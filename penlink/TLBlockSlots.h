@@ -1,22 +1,21 @@
 #pragma once
 
 #include "penlink/TLPacketBuilder.h"
+#include "wintab_server/shared/WintabFormat.h"
 
 #include <cstddef>
 #include <cstdint>
 
-// The library's view of the shared block: context slots and their queues, read and written with
-// explicit little-endian loads and stores. Every function takes the whole block and a slot number
-// 1..16 and stays inside the block whatever the block holds.
+// The library's view of the shared block: context slots and their queues, in the shared format.
+// Every function takes the whole block and a slot number 1..16 and stays inside the block whatever
+// the block holds.
 namespace TLBlock {
 
-constexpr uint32_t kSlotCount = 16;
-constexpr size_t kSlotSize = 208;
-constexpr size_t kQueueSize = 36872;
-constexpr uint32_t kQueueEntries = 1024;
-constexpr size_t kEntrySize = 36;
-constexpr size_t kContextSize = 172;
-constexpr size_t kBlockSize = kSlotCount * kSlotSize + kSlotCount * kQueueSize; // 593280
+constexpr uint32_t kSlotCount = wintab::kSlotCount;
+constexpr size_t kSlotSize = wintab::kSlotSize;
+constexpr uint32_t kQueueEntries = static_cast<uint32_t>(wintab::kQueueCapacity);
+constexpr size_t kContextSize = wintab::kContextSize;
+constexpr size_t kBlockSize = wintab::kBlockSize;
 
 // The fields of a slot that say who holds it.
 struct SlotOwner {

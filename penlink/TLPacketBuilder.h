@@ -3,21 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "wintab_server/shared/WintabFormat.h"
+
 // Turns one queued pen sample into a Wintab packet laid out by the context's packet-data bits: the
 // selected fields in the order of the Wintab PACKET record, packed, little-endian.
 
 // One queued sample as the driver wrote it.
-struct TLSample {
-    uint32_t time = 0;
-    uint32_t serial = 0;
-    uint32_t statusWord = 0; // bits 0..7 pen status byte, 16..23 driver button bits
-    int32_t x = 0;
-    int32_t y = 0;
-    uint32_t pressure = 0;
-    int32_t azimuth = 0;
-    int32_t altitude = 0;
-    int32_t twist = 0;
-};
+using TLSample = wintab::SampleEntry;
 
 // The context fields that shape a packet.
 struct TLPacketContext {
