@@ -115,6 +115,15 @@ bool WintabManager::publishSample(const TLPenEvent& event) {
     const bool proximityDue = inProximity != m_lastInProximity;
     const uint64_t proximityParam = inProximity ? kProximityEnter : kProximityLeave;
 
+    // The foreground is asked only while an SAI context is open; asked before the lock when the
+    // last sample met one, so the window system is normally not asked while the block is locked.
+    bool foregroundKnown = false;
+    uint64_t foreground = 0;
+    if (m_saiContextSeen) {
+        foreground = m_windowSystem ? m_windowSystem->foregroundProcessId() : 0;
+        foregroundKnown = true;
+    }
+
     int waitResult = 0;
     if (!m_block.lock(kDriverLockTimeoutMs, &waitResult)) {
         const uint32_t now = m_platform->monotonicMs();
@@ -130,8 +139,7 @@ bool WintabManager::publishSample(const TLPenEvent& event) {
         m_lastInProximity = inProximity;
 
     bool foregroundSaiTook = false;
-    bool foregroundKnown = false;
-    uint64_t foreground = 0;
+    bool saiContextSeen = false;
     const WintabSharedBlock block = m_block.block();
     for (uint32_t n = 1; n <= kSlotCount; ++n) {
         const ContextSlot slot = block.slot(n);
@@ -144,6 +152,7 @@ bool WintabManager::publishSample(const TLPenEvent& event) {
         if (owner == m_ownPid)
             continue;
         if (appId == kAppIdSai) {
+            saiContextSeen = true;
             if (!foregroundKnown) {
                 foreground = m_windowSystem ? m_windowSystem->foregroundProcessId() : 0;
                 foregroundKnown = true;
@@ -173,6 +182,7 @@ bool WintabManager::publishSample(const TLPenEvent& event) {
         if (options & kCxoMessages)
             m_messages[m_messageCount++] = PipeMessage{window, kWtPacket, position, handle};
     }
+    m_saiContextSeen = saiContextSeen;
     int unlockError = 0;
     if (!m_block.unlock(&unlockError))
         log("DLL ReleaseMutex fail,errno:" + std::to_string(unlockError));

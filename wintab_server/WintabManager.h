@@ -80,6 +80,7 @@ private:
     uint32_t m_sampleCount = 0;
     int m_lastInProximity = 0;
     bool m_lastPublished = false;
+    bool m_saiContextSeen = false; // the last published sample met an SAI context
     std::array<wintab::PipeMessage, kMaxMessages> m_messages{};
     size_t m_messageCount = 0;
     std::vector<std::pair<uint32_t, std::shared_ptr<wintab::InterprocessCommunication>>> m_snapshot;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
 #include <thread>
 #include <unistd.h>
@@ -226,4 +227,115 @@ TEST(WintabManager, DeadClientsAreRemovedOnePerBroadcast) {
         if (l.rfind("CleanInvalidConn:", 0) == 0)
             cleaned.push_back(l);
     EXPECT_EQ(cleaned, (std::vector<std::string>{"CleanInvalidConn:1", "CleanInvalidConn:3"}));
+}
+
+namespace {
+
+class FakeStream : public ITLWintabStream {
+public:
+    TLWintabSendResult sendNow(const uint8_t*, size_t) override { return send; }
+    long receive(uint8_t*, size_t) override { return received; }
+    void shutdown() override { ++shutdowns; }
+    TLWintabSendResult send = TLWintabSendResult::Complete;
+    long received = -1;
+    std::atomic<int> shutdowns{0};
+};
+
+class FakeListener : public ITLWintabListener {
+public:
+    TLWintabAcceptResult accept(std::unique_ptr<ITLWintabStream>& stream) override {
+        ++accepts;
+        if (next) {
+            stream = std::move(next);
+            return TLWintabAcceptResult::Accepted;
+        }
+        return stopped ? TLWintabAcceptResult::Stopped : TLWintabAcceptResult::Failed;
+    }
+    void stop() override { stopped = true; }
+    std::unique_ptr<ITLWintabStream> next;
+    std::atomic<int> accepts{0};
+    std::atomic<bool> stopped{false};
+};
+
+// A platform whose pipe is the fake listener and whose client connections are fake streams.
+class FakePipePlatform : public TLLinuxWintabPlatform {
+public:
+    using TLLinuxWintabPlatform::TLLinuxWintabPlatform;
+    std::unique_ptr<ITLWintabListener> listen(const std::string&) override {
+        auto l = std::make_unique<FakeListener>();
+        listener = l.get();
+        return l;
+    }
+    std::unique_ptr<ITLWintabStream> connect(const std::string&, uint32_t) override {
+        auto s = std::make_unique<FakeStream>();
+        stream = s.get();
+        return s;
+    }
+    FakeListener* listener = nullptr;
+    FakeStream* stream = nullptr;
+};
+
+} // namespace
+
+// Only a write that goes out whole at once succeeds; any other ends the connection, so a peer
+// that was left behind or got half a record never sees a stream out of step.
+TEST(WintabPipe, WriteThatIsNotCompleteClosesTheConnection) {
+    const struct {
+        TLWintabSendResult send;
+        bool ok;
+    } cases[] = {{TLWintabSendResult::Complete, true},
+                 {TLWintabSendResult::WouldBlock, false},
+                 {TLWintabSendResult::Partial, false},
+                 {TLWintabSendResult::Failed, false}};
+    for (const auto& c : cases) {
+        auto listener = std::make_shared<FakeListener>();
+        auto stream = std::make_unique<FakeStream>();
+        FakeStream* s = stream.get();
+        s->send = c.send;
+        listener->next = std::move(stream);
+        InterprocessCommunication endpoint(listener);
+        ASSERT_TRUE(endpoint.open(nullptr, nullptr, 4));
+        const uint8_t record[kPipeMessageSize] = {};
+        EXPECT_EQ(endpoint.write(record, sizeof record), c.ok) << int(c.send);
+        EXPECT_EQ(endpoint.connected(), c.ok) << int(c.send);
+        EXPECT_EQ(s->shutdowns.load() > 0, !c.ok) << int(c.send);
+        EXPECT_FALSE(endpoint.write(record, 0));
+    }
+}
+
+// A client whose wait for data fails leaves its read loop (and says so) instead of spinning.
+TEST(WintabPipe, ReaderLeavesWhenItsWaitFails) {
+    TLWintabTestEnv env;
+    auto platform = std::make_shared<FakePipePlatform>(env.suffix, env.runtimeDir);
+    std::promise<int32_t> ended;
+    InterprocessCommunication client(platform, kPipeBaseName);
+    int connects = 0;
+    ASSERT_TRUE(client.open(
+        [&](std::shared_ptr<InterprocessCommunication>, uint32_t, int32_t connected) {
+            if (connected)
+                ++connects;
+            else
+                ended.set_value(connected);
+        },
+        nullptr));
+    auto done = ended.get_future();
+    ASSERT_EQ(done.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(connects, 1);
+    client.close();
+    EXPECT_FALSE(client.connected());
+}
+
+// An accept that keeps failing is retried with growing pauses, and stop() still ends it at once.
+TEST(WintabPipe, FailingAcceptBacksOff) {
+    TLWintabTestEnv env;
+    auto platform = std::make_shared<FakePipePlatform>(env.suffix, env.runtimeDir);
+    PipeServer server(platform, {});
+    ASSERT_TRUE(server.start(nullptr, nullptr));
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    const auto start = std::chrono::steady_clock::now();
+    const int accepts = platform->listener->accepts.load();
+    server.stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_GE(accepts, 2);
+    EXPECT_LE(accepts, 8) << "50, 100, 200 ms pauses: a handful of tries, not a busy loop";
 }

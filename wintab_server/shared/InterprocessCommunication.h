@@ -44,7 +44,8 @@ public:
     // Writes n bytes without waiting. Anything short of all n bytes at once is a failure, and the
     // connection is closed then (its stream would be out of step or the peer does not read).
     bool write(const uint8_t* bytes, size_t n);
-    // Gives up waiting or reading.
+    // Gives up reading (client mode) and ends the connection. A server-mode open() that is still
+    // waiting for a client is woken by stopping its listener.
     void stop();
     // Ends the connection and joins the reader. Must not be called from the reader itself.
     void close();
