@@ -8,6 +8,9 @@
 //                                                    "published N took=T messages=M"
 //   stroke                                           hover in, eight points with the tip down and
 //                                                    rising pressure, hover, out of range
+//   demo W H                                         three tapered wavy strokes and an eraser pass
+//                                                    (barrel button) over the top left of a W x H
+//                                                    screen, one sample per millisecond
 //   foreground PID                                   the process that owns the foreground window
 //   clients                                          "clients N"
 //   quit
@@ -15,12 +18,15 @@
 #include "wintab_server/WintabManager.h"
 
 #include <atomic>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -83,6 +89,32 @@ int main(int argc, char** argv) {
                 publish(manager, 8000 + i * 1000, 8000 + i * 500, 1000 + i * 900, 0xA1, 0, 1);
             publish(manager, 16000, 12000, 0, 0xA0, 0, 1);
             publish(manager, 16000, 12000, 0, 0xC0, 0, 1);
+        } else if (cmd == "demo") {
+            double w = 1280, h = 1024;
+            in >> w >> h;
+            auto nx = [&](double px) { return int(px * 32767 / w); };
+            auto ny = [&](double py) { return int(py * 32767 / h); };
+            auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
+            for (int s = 0; s < 3; ++s) {
+                const double y0 = 140 + s * 150;
+                publish(manager, nx(60), ny(y0), 0, 0xA0, 0, 1);
+                for (int i = 0; i <= 120; ++i) {
+                    const double px = 60 + i * 6.5, py = y0 + 45 * std::sin(i / 9.0 + s);
+                    const int pressure =
+                        int(8191 * (0.5 - 0.5 * std::cos(2 * M_PI * i / 120)) * (0.4 + 0.3 * s));
+                    publish(manager, nx(px), ny(py), std::max(pressure, 1), 0xA1, 0, 1);
+                    pause();
+                }
+                publish(manager, nx(840), ny(y0), 0, 0xA0, 0, 1);
+            }
+            // The barrel button held: an eraser pass down the middle.
+            for (int i = 0; i <= 60; ++i) {
+                publish(manager, nx(450 + 10 * std::sin(i / 6.0)), ny(90 + i * 8), 4000, 0xA1, 2, 1);
+                pause();
+            }
+            publish(manager, nx(450), ny(600), 0, 0xA0, 0, 1);
+            publish(manager, nx(450), ny(600), 0, 0xC0, 0, 1);
+            std::printf("demo done\n");
         } else if (cmd == "foreground") {
             uint64_t pid = 0;
             in >> pid;
