@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
@@ -262,6 +263,39 @@ TEST_F(PenlinkProbe, ProbeStartedFirstConnectsWithinTheInterval) {
     std::printf("probe connected %lld ms after the driver started\n", static_cast<long long>(ms));
     publish(*feeder, "pen 8000 8000 500 0xA1");
     EXPECT_TRUE(probe->waitForLine("msg 0x7ff5 w=1 l=65537"));
+}
+
+// The sketchpad draws the pen's strokes: ink where the strokes ran, thicker where the pressure was
+// higher, and white again where the barrel button erased.
+TEST_F(PenlinkProbe, SketchpadDrawsThePen) {
+    ASSERT_TRUE(QFile::exists(kBin + "/sketchpad")) << "build sketchpad";
+    auto feeder = startFeeder();
+    const QString shot = m_runtime.path() + "/sketch.png";
+    QProcessEnvironment env = m_env;
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    TLLineProcess pad;
+    ASSERT_TRUE(pad.start(kBin + "/sketchpad", {"--screenshot", shot, "--exit-after", "4000"}, env));
+    ASSERT_GE(waitForClients(*feeder, 1), 0);
+    feeder->send("demo 1280 1024");
+    ASSERT_TRUE(feeder->waitForLine("demo done", nullptr, 10000));
+    QString line;
+    ASSERT_TRUE(pad.waitForLine("screenshot ", &line, 10000));
+    EXPECT_EQ(line.toStdString(), "screenshot saved " + shot.toStdString() + " packets=432");
+
+    const QImage image(shot);
+    ASSERT_FALSE(image.isNull());
+    // Ink height of the first stroke (y around 140..185) at a column: thin at the tapered start,
+    // thick in the middle where the pressure peaks.
+    auto inkInColumn = [&](int x, int top, int bottom) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            n += qGray(image.pixel(x, y)) < 128;
+        return n;
+    };
+    const int start = inkInColumn(70, 80, 230), middle = inkInColumn(330, 80, 230);
+    EXPECT_GE(start, 1);
+    EXPECT_GT(middle, 3 * start) << "start " << start << ", middle " << middle;
+    EXPECT_EQ(inkInColumn(450, 80, 520), 0) << "the eraser pass left ink";
 }
 
 } // namespace
