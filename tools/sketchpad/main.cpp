@@ -1,4 +1,4 @@
-// sketchpad [--screenshot FILE] [--exit-after MS]
+// sketchpad [--screenshot FILE] [--exit-after MS] [--size WxH]
 //
 // A small drawing program that takes the pen through the Wintab library. With the driver running
 // the pen draws (width from pressure, the eraser erases); without it the mouse draws. For demos
@@ -22,11 +22,18 @@ int main(int argc, char** argv) {
                             QStringLiteral("FILE"));
     QCommandLineOption exitAfter(QStringLiteral("exit-after"), QStringLiteral("Quit after MS milliseconds."),
                                  QStringLiteral("MS"));
-    parser.addOptions({shot, exitAfter});
+    QCommandLineOption sizeOption(QStringLiteral("size"), QStringLiteral("Window size, e.g. 1280x1024."),
+                                  QStringLiteral("WxH"));
+    parser.addOptions({shot, exitAfter, sizeOption});
     parser.process(app);
 
     TLSketchpad pad;
     app.installNativeEventFilter(&pad);
+    if (parser.isSet(sizeOption)) {
+        const QStringList wh = parser.value(sizeOption).split(QLatin1Char('x'));
+        if (wh.size() == 2 && wh[0].toInt() > 0 && wh[1].toInt() > 0)
+            pad.resize(wh[0].toInt(), wh[1].toInt());
+    }
     pad.show();
     const bool pen = pad.openContext();
     std::printf("%s\n", pen ? "ready" : "mouse");
