@@ -263,6 +263,16 @@ TEST_F(PenlinkProbe, ProbeStartedFirstConnectsWithinTheInterval) {
     std::printf("probe connected %lld ms after the driver started\n", static_cast<long long>(ms));
     publish(*feeder, "pen 8000 8000 500 0xA1");
     EXPECT_TRUE(probe->waitForLine("msg 0x7ff5 w=1 l=65537"));
+
+    // The driver goes away and comes back: the probe connects again within the interval.
+    feeder->send("quit");
+    ASSERT_TRUE(feeder->waitForExit());
+    feeder = startFeeder();
+    const qint64 again = waitForClients(*feeder, 1);
+    ASSERT_GE(again, 0);
+    EXPECT_LE(again, 2600) << "connected again after " << again << " ms";
+    publish(*feeder, "pen 8000 8000 500 0xA1");
+    EXPECT_TRUE(probe->waitForLine("msg 0x7ff0 w=1 l=1")); // the context's second sample
 }
 
 // The sketchpad draws the pen's strokes: ink where the strokes ran, thicker where the pressure was
