@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -67,10 +68,17 @@ public:
         return true;
     }
     WindowState windowState(uint64_t window) override {
+        std::function<void(uint64_t)> hook;
+        {
+            std::lock_guard<std::mutex> guard(mutex);
+            ++stateQueries;
+            if (m_block->locked.load())
+                ++queriesUnderLock;
+            hook = onQuery;
+        }
+        if (hook)
+            hook(window); // what other processes do meanwhile
         std::lock_guard<std::mutex> guard(mutex);
-        ++stateQueries;
-        if (m_block->locked.load())
-            ++queriesUnderLock;
         return gone.count(window) ? WindowState::Gone : WindowState::Exists;
     }
     bool virtualScreen(TLScreenArea& area) override {
@@ -89,6 +97,7 @@ public:
     std::mutex mutex;
     std::vector<TLPostedMessage> posted;
     std::set<uint64_t> gone;
+    std::function<void(uint64_t)> onQuery;
     int stateQueries = 0;
     int queriesUnderLock = 0;
     bool hasScreen = true;

@@ -340,6 +340,23 @@ TEST_F(PenlinkContexts, OpenReclaimsVanishedSlots) {
     EXPECT_GT(rig.windows->stateQueries, 0);
 }
 
+// A vanished slot that another process takes over while the windows are being asked is left alone.
+TEST_F(PenlinkContexts, ReclaimSparesASlotThatChangedMeanwhile) {
+    wintab::WintabSharedBlock b(rig.view());
+    b.claimSlot(1, 100, 1, 0x111, 0, 0, nullptr); // its window is gone...
+    b.claimSlot(2, 200, 1, 0x222, 0, 0, nullptr);
+    rig.windows->gone = {0x111};
+    rig.windows->onQuery = [&](uint64_t window) {
+        if (window == 0x111) { // ...and meanwhile another process reclaimed and reopened it
+            b.slot(1).release();
+            b.claimSlot(1, 555, 1, 0x555, 0, 0, nullptr);
+        }
+    };
+    EXPECT_EQ(openRaw(), 3u);
+    EXPECT_EQ(b.slot(1).ownerPid(), 555u);
+    EXPECT_EQ(b.slot(1).window(), 0x555u);
+}
+
 // No message is posted while the block is locked (the fake records the lock state at each post),
 // and pipe records reach only this process's windows.
 TEST_F(PenlinkContexts, PipeRecordsReachOnlyOurWindows) {
