@@ -5,8 +5,11 @@
 #include "penlink/wintab.h"
 #include "platform/linux/penlink/TLLinuxPenlinkPlatform.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <mutex>
+#include <thread>
 
 #define PENLINK_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -14,6 +17,11 @@ namespace {
 
 std::once_flag g_setUp;
 TLPenlink* g_library = nullptr;
+// Calls running inside the library, and whether it is being unloaded. A call that starts after
+// the unload began returns 0 at once; the unload waits a bounded time for calls still inside.
+std::atomic<int> g_inFlight{0};
+std::atomic<bool> g_closing{false};
+constexpr int kUnloadWaitMs = 1000;
 
 TLPenlink* library() {
     std::call_once(g_setUp, [] { g_library = new TLPenlink(tlLinuxPenlinkPlatform()); });
@@ -23,21 +31,34 @@ TLPenlink* library() {
 // Loading stays cheap: everything is set up by the first call.
 __attribute__((constructor)) void penlinkLoaded() {}
 
-// Unloading (dlclose or process exit) frees this process's slots and stops the pipe reader.
+// Unloading (dlclose or process exit) frees this process's slots and stops the pipe reader. At
+// process exit other threads of the host may still be calling in; when one of them does not leave
+// in time the library's state is left in place rather than freed under it.
 __attribute__((destructor)) void penlinkUnloaded() {
+    g_closing.store(true);
+    for (int waited = 0; g_inFlight.load() > 0 && waited < kUnloadWaitMs; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     TLPenlink* lib = g_library;
-    g_library = nullptr;
     if (!lib)
         return;
     try {
         lib->shutdown();
-        delete lib;
+        if (g_inFlight.load() == 0) {
+            g_library = nullptr;
+            delete lib;
+        }
     } catch (...) {
     }
 }
 
 template <typename R, typename Fn>
 R guarded(Fn fn) {
+    struct InFlight {
+        InFlight() { g_inFlight.fetch_add(1); }
+        ~InFlight() { g_inFlight.fetch_sub(1); }
+    } inFlight;
+    if (g_closing.load())
+        return R(0);
     try {
         TLPenlink* lib = library();
         return lib ? fn(*lib) : R(0);
