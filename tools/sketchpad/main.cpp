@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
 
     if (parser.isSet(exitAfter)) {
         const QString file = parser.value(shot);
-        QTimer::singleShot(parser.value(exitAfter).toInt(), &app, [&] {
+        QTimer::singleShot(parser.value(exitAfter).toInt(), &app, [file, &pad, &app] {
             if (!file.isEmpty()) {
                 const bool saved = pad.grab().save(file);
                 std::printf("screenshot %s %s packets=%d\n", saved ? "saved" : "failed", qPrintable(file),
