@@ -6,7 +6,7 @@ TLWintabBlock::TLWintabBlock(std::shared_ptr<wintab::ITLWintabPlatform> platform
     : m_access(std::move(platform)) {}
 
 TLWintabBlock::~TLWintabBlock() {
-    std::lock_guard<std::timed_mutex> guard(m_local);
+    std::lock_guard<TLTimedLock> guard(m_local);
     m_view.store(nullptr);
     m_access.close();
 }
@@ -15,7 +15,7 @@ bool TLWintabBlock::open() {
     if (m_view.load() != nullptr)
         return true;
     // Nobody uses the block while it has no view, so taking the local lock here never waits long.
-    std::lock_guard<std::timed_mutex> guard(m_local);
+    std::lock_guard<TLTimedLock> guard(m_local);
     if (m_view.load() != nullptr)
         return true;
     if (!m_access.openMutex() || !m_access.openBlock())
@@ -27,7 +27,7 @@ bool TLWintabBlock::open() {
 bool TLWintabBlock::lock(uint32_t timeoutMs) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    if (!m_local.try_lock_until(deadline))
+    if (!m_local.lockUntil(deadline))
         return false;
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     if (m_view.load() == nullptr || !m_access.lock(static_cast<uint32_t>(left > 0 ? left : 0))) {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "penlink/TLPenlinkPlatform.h"
+#include "penlink/TLTimedLock.h"
 #include "wintab_server/shared/SharedBlockAccess.h"
 
 #include <atomic>
 #include <memory>
-#include <mutex>
 
 // The shared block as the library uses it: opened on first use (created when the driver has not
 // done so yet), and locked per call. Any thread of the host may call in: a process-local timed
@@ -22,7 +22,7 @@ public:
     void unlock() override;
 
 private:
-    std::timed_mutex m_local;
+    TLTimedLock m_local;
     wintab::SharedBlockAccess m_access;
     std::atomic<uint8_t*> m_view{nullptr};
 };

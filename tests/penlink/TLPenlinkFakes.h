@@ -2,6 +2,7 @@
 
 #include "penlink/TLBlockSlots.h"
 #include "penlink/TLPenlink.h"
+#include "penlink/TLTimedLock.h"
 
 #include <atomic>
 #include <cstring>
@@ -24,7 +25,7 @@ public:
     bool lock(uint32_t timeoutMs) override {
         if (failLocks.load())
             return false;
-        if (!mutex.try_lock_for(std::chrono::milliseconds(timeoutMs)))
+        if (!mutex.lockFor(std::chrono::milliseconds(timeoutMs)))
             return false;
         owner = std::this_thread::get_id();
         locked = true;
@@ -44,7 +45,7 @@ public:
     std::atomic<bool> locked{false};
     std::atomic<int> lockCount{0};
     std::atomic<int> foreignUnlocks{0};
-    std::timed_mutex mutex;
+    TLTimedLock mutex;
     std::thread::id owner;
 };
 
