@@ -99,51 +99,81 @@ void BM_BroadcastClients(benchmark::State& state) {
 }
 BENCHMARK(BM_BroadcastClients)->Arg(1)->Arg(4)->UseRealTime();
 
+// Starts tlwintabpeer holding the block lock; its pid, or 0 when it did not get the lock.
+pid_t spawnHolder(const TLWintabTestEnv& env) {
+    const std::string program = TL_BENCH_BIN_DIR "/tlwintabpeer";
+    int out[2];
+    if (::pipe(out) != 0)
+        return 0;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::string suffix = env.suffix, dir = env.runtimeDir;
+    char* argv[] = {const_cast<char*>(program.c_str()),
+                    const_cast<char*>("--suffix"),
+                    suffix.data(),
+                    const_cast<char*>("--runtime"),
+                    dir.data(),
+                    const_cast<char*>("hold"),
+                    nullptr};
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    char line[16] = {};
+    const bool locked = rc == 0 && ::read(out[0], line, sizeof line - 1) > 0 && line[0] == 'l';
+    ::close(out[0]);
+    if (rc == 0 && !locked) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    return locked ? pid : 0;
+}
+
 // A library process locks the block and is killed with SIGKILL; the driver takes the lock over
 // (once per iteration). "recovered" counts the takeovers, "failed" the iterations without one.
 void BM_RecoverKilledHolder(benchmark::State& state) {
     TLWintabTestEnv env;
     WintabManager manager(env.platform(), nullptr, {});
-    const std::string program = TL_BENCH_BIN_DIR "/tlwintabpeer";
     int failed = 0;
     for (auto _ : state) {
-        int out[2];
-        if (::pipe(out) != 0) {
-            ++failed;
-            continue;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        std::string suffix = env.suffix, dir = env.runtimeDir;
-        char* argv[] = {const_cast<char*>(program.c_str()),
-                        const_cast<char*>("--suffix"),
-                        suffix.data(),
-                        const_cast<char*>("--runtime"),
-                        dir.data(),
-                        const_cast<char*>("hold"),
-                        nullptr};
-        pid_t pid = 0;
-        const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(out[1]);
-        char line[16] = {};
-        const bool locked = rc == 0 && ::read(out[0], line, sizeof line - 1) > 0 && line[0] == 'l';
-        ::close(out[0]);
-        if (rc == 0) {
+        const pid_t pid = spawnHolder(env);
+        if (pid != 0) {
             ::kill(pid, SIGKILL);
             ::waitpid(pid, nullptr, 0);
         }
         const uint32_t before = manager.lockRecoveries();
         manager.publishSample(sample(0));
-        if (!locked || manager.lockRecoveries() != before + 1 || !manager.lastPublished())
+        if (pid == 0 || manager.lockRecoveries() != before + 1 || !manager.lastPublished())
             ++failed;
     }
     state.counters["recovered"] = double(manager.lockRecoveries());
     state.counters["failed"] = double(failed);
 }
 BENCHMARK(BM_RecoverKilledHolder)->Iterations(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What one sample costs the worker while a stopped library process holds the lock.
+void BM_PublishWithStoppedHolder(benchmark::State& state) {
+    TLWintabTestEnv env;
+    claimContexts(env, 1, kCxoMessages);
+    WintabManager manager(env.platform(), nullptr, {});
+    const pid_t pid = spawnHolder(env);
+    if (pid == 0) {
+        state.SkipWithError("no holder");
+        return;
+    }
+    ::kill(pid, SIGSTOP);
+    int published = 0;
+    for (auto _ : state) {
+        manager.publishSample(sample(0));
+        published += manager.lastPublished() ? 1 : 0;
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    state.counters["published"] = published;
+}
+BENCHMARK(BM_PublishWithStoppedHolder)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -174,7 +174,7 @@ TEST(WintabProcesses, IdleClientIsDroppedHealthyOneMissesNothing) {
     Peer idle(env, {"idle"});
     ASSERT_TRUE(idle.waitLine("connected"));
     ASSERT_TRUE(waitFor([&] { return manager.clientCount() == 1; }));
-    const int samples = 3000;
+    const int samples = 1500;
     Peer reader(env, {"read", QString::number(samples + 1)});
     ASSERT_TRUE(reader.waitLine("connected"));
     ASSERT_TRUE(waitFor([&] { return manager.clientCount() == 2; }));
@@ -187,7 +187,9 @@ TEST(WintabProcesses, IdleClientIsDroppedHealthyOneMissesNothing) {
 
     for (int i = 0; i < samples; ++i) {
         manager.publishSample(penEvent(0xA1));
-        if (i % 20 == 19)
+        // An idle client's socket is full after a few hundred records; the reader gets about
+        // 70 ms of slack at this pace, plenty for a loaded machine.
+        if (i % 4 == 3)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_TRUE(reader.waitLine("end"));

@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <thread>
 
 using namespace wintab;
@@ -114,17 +115,23 @@ TEST(WintabLinux, LockWaitIsBounded) {
     }).join();
 }
 
-// A thread that ends while holding the lock: the next taker repairs the block and goes on.
+// A process that ends while holding the lock: the next taker repairs the block and goes on.
 TEST(WintabLinux, DeadHolderIsRecovered) {
     TLWintabTestEnv env;
     SharedBlockAccess dying(env.platform()), next(env.platform());
     ASSERT_TRUE(dying.openMutex() && dying.openBlock() && next.openMutex() && next.openBlock());
-    std::thread([&] {
-        ASSERT_TRUE(dying.lock(100));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
         // Stops half-way through a release: handle zeroed, the rest not yet.
-        dying.block().claimSlot(4, 1, 1, 55, 0, 0, nullptr);
-        dying.block().slot(4).setHandle(0);
-    }).join();
+        if (dying.lock(1000)) {
+            dying.block().claimSlot(4, 1, 1, 55, 0, 0, nullptr);
+            dying.block().slot(4).setHandle(0);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(next.lock(100));
     EXPECT_EQ(next.recoveries(), 1u);
     EXPECT_EQ(next.block().slot(4).window(), 0u) << "repaired: a free slot is all zero";
@@ -225,7 +232,6 @@ TEST(WintabLinux, ListenerReplacesOnlyAStaleSocket) {
     }
     auto listener = platform->listen(kPipeBaseName);
     ASSERT_TRUE(listener) << "stale socket replaced";
-    EXPECT_FALSE(platform->listen(kPipeBaseName)) << "a live server keeps its socket";
 
     auto waiting = std::async(std::launch::async, [&] {
         std::unique_ptr<ITLWintabStream> s;
@@ -233,6 +239,7 @@ TEST(WintabLinux, ListenerReplacesOnlyAStaleSocket) {
     });
     listener->stop();
     EXPECT_EQ(waiting.get(), TLWintabAcceptResult::Stopped);
+    EXPECT_FALSE(platform->listen(kPipeBaseName)) << "a live server keeps its socket";
     listener.reset();
     EXPECT_NE(::access(path.c_str(), F_OK), 0) << "the server removes its socket";
     EXPECT_FALSE(platform->connect(kPipeBaseName, 100)) << "no pipe, no wait";

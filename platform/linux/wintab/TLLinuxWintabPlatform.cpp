@@ -19,6 +19,17 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_THREAD__)
+#define TL_WINTAB_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define TL_WINTAB_TSAN 1
+#endif
+#endif
+#ifdef TL_WINTAB_TSAN
+#include <sanitizer/tsan_interface.h>
+#endif
+
 using namespace wintab;
 
 namespace {
@@ -181,6 +192,12 @@ public:
         case 0:
             return TLWintabLockResult::Acquired;
         case EOWNERDEAD:
+#ifdef TL_WINTAB_TSAN
+            // The thread sanitizer's timed-lock hook records only a plain success; this is an
+            // acquired lock too.
+            __tsan_mutex_pre_lock(mutex(), __tsan_mutex_try_lock);
+            __tsan_mutex_post_lock(mutex(), __tsan_mutex_try_lock, 0);
+#endif
             return TLWintabLockResult::OwnerDied;
         case ETIMEDOUT:
             return TLWintabLockResult::TimedOut;
@@ -189,7 +206,9 @@ public:
         }
     }
 
-    bool markConsistent() override { return ::pthread_mutex_consistent(mutex()) == 0; }
+    bool markConsistent() override {
+        return ::pthread_mutex_consistent(mutex()) == 0;
+    }
 
     bool unlock(int* errorCode) override {
         const int rc = ::pthread_mutex_unlock(mutex());
@@ -199,7 +218,9 @@ public:
     }
 
 private:
-    pthread_mutex_t* mutex() { return reinterpret_cast<pthread_mutex_t*>(m_object->data()); }
+    pthread_mutex_t* mutex() {
+        return reinterpret_cast<pthread_mutex_t*>(m_object->data());
+    }
     std::unique_ptr<MappedObject> m_object;
 };
 
