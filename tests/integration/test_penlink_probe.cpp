@@ -283,6 +283,7 @@ TEST_F(PenlinkProbe, SketchpadDrawsThePen) {
     const QString shot = m_runtime.path() + "/sketch.png";
     QProcessEnvironment env = m_env;
     env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("QT_NO_GLIB", "1"); // Qt's own event loop: the sanitizers see all of it
     TLLineProcess pad;
     ASSERT_TRUE(pad.start(kBin + "/sketchpad", {"--screenshot", shot, "--exit-after", "4000"}, env));
     ASSERT_GE(waitForClients(*feeder, 1), 0);

@@ -18,6 +18,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <thread>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -179,6 +180,7 @@ TEST(PenlinkLibrary, LoadUseAndUnloadInAHost) {
     bool readable[NSIG] = {}; // the C library keeps a few signals to itself
     for (int s = 1; s < NSIG; ++s)
         readable[s] = ::sigaction(s, nullptr, &before[s]) == 0;
+    std::thread([] {}).join(); // a sanitizer's helper thread, if any, starts with the first thread
     const std::set<int> fdsBefore = openDescriptors();
     const int threadsBefore = threadCount();
 
