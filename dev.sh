@@ -14,7 +14,7 @@ PACKAGES=(
     qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libudev-dev libusb-1.0-0-dev libevdev-dev libsystemd-dev libddcutil-dev
-    libx11-dev libxrandr-dev libxtst-dev libxi-dev
+    libx11-dev libxcb1-dev libxrandr-dev libxtst-dev libxi-dev
     xvfb xauth x11-utils x11-xserver-utils fonts-dejavu-core fonts-noto-cjk strace ccache
 )
 

@@ -1,17 +1,15 @@
+#include "app/TLDriverSetup.h"
 #include "app/TLLanguage.h"
-#include "app/TLPipelinePreview.h"
 #include "config/TLConfigFiles.h"
 #include "config/TLResourceTables.h"
-#include "core/HidHandle.h"
-#include "core/TLUsbListener.h"
-#include "platform/linux/TLLinuxDeviceWatcher.h"
-#include "platform/linux/TLLinuxHidService.h"
+#include "core/TLApplicationManager.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QResource>
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <csignal>
+#include <cstdlib>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -24,12 +22,27 @@ void onSignal(int) {
     [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &c, 1);
 }
 
+void printTablet(TLApplicationManager& manager) {
+    QTextStream out(stdout);
+    const QList<TLTabletContext> tablets = manager.tabletContexts();
+    if (tablets.isEmpty()) {
+        out << "no tablet connected" << Qt::endl;
+        return;
+    }
+    const TLTabletContext& c = tablets.first();
+    out << "tablet " << c.model << " (max " << c.maxX << "x" << c.maxY << ")" << Qt::endl;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Without a display the pipeline still runs (tablets, injection through the virtual input
+    // device); only the toolkit's screens are missing.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication::setOrganizationName(QStringLiteral(TL_ORGANIZATION_NAME));
     QCoreApplication::setApplicationName(QStringLiteral(TL_APPLICATION_NAME));
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
 
     const QString rcc = QCoreApplication::applicationDirPath() + QStringLiteral("/TLTablet.rcc");
     if (!QResource::registerResource(rcc))
@@ -41,10 +54,7 @@ int main(int argc, char* argv[]) {
     TLConfigFiles::readCommonSettings(common);
     language.applyStartupLanguage(common.language);
 
-    tlSetHidService(tlCreateHidService());
-    tlSetDeviceWatcherFactory(tlLinuxDeviceWatcherFactory());
-
-    // Ctrl+C and SIGTERM end the event loop, so the tablet is closed and its reader joined.
+    // Ctrl+C and SIGTERM end the event loop, so the manager shuts the pipeline down in order.
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) == 0) {
         auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &app);
         QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
@@ -52,9 +62,18 @@ int main(int argc, char* argv[]) {
         std::signal(SIGTERM, onSignal);
     }
 
-    TLPipelinePreview preview;
-    preview.start();
-    const int rc = app.exec();
-    preview.stop();
-    return rc;
+    TLDriverSetup setup;
+    TLApplicationManager manager(setup.managerServices());
+    QObject::connect(
+        &manager, &TLApplicationManager::usbHotplug, &app,
+        [&](bool) {
+            printTablet(manager);
+            setup.loadConfiguration(manager);
+        },
+        Qt::QueuedConnection);
+    manager.initialize();
+    manager.startWorker();
+    printTablet(manager);
+    setup.loadConfiguration(manager);
+    return app.exec();
 }

@@ -13,8 +13,11 @@ target_compile_definitions(tl_build_flags INTERFACE
 target_include_directories(tl_build_flags INTERFACE ${CMAKE_SOURCE_DIR})
 
 if(TL_SANITIZE STREQUAL "address")
-    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-    add_link_options(-fsanitize=address,undefined)
+    # float-cast-overflow and float-divide-by-zero are not part of "undefined" by default; the pen
+    # mapping converts doubles to integers and divides by configured sizes.
+    add_compile_options(-fsanitize=address,undefined,float-cast-overflow,float-divide-by-zero -fno-omit-frame-pointer
+                        -fno-sanitize-recover=undefined,float-cast-overflow,float-divide-by-zero)
+    add_link_options(-fsanitize=address,undefined,float-cast-overflow,float-divide-by-zero)
 elseif(TL_SANITIZE STREQUAL "thread")
     add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
     add_link_options(-fsanitize=thread)

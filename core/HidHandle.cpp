@@ -51,6 +51,15 @@ bool HidHandle::readReport(uint8_t* buf, size_t len, int timeoutMs) {
     return m_device->readReport(buf, len, timeoutMs);
 }
 
+bool HidHandle::canInterruptReads() const {
+    return m_device && m_device->canInterruptReads();
+}
+
+void HidHandle::interruptReads() {
+    if (m_device)
+        m_device->interruptReads();
+}
+
 bool HidHandle::writeReport(const uint8_t* buf, size_t len, int timeoutMs) {
     if (!m_device || !buf || len == 0)
         return false;

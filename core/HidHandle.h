@@ -26,8 +26,12 @@ public:
     // Opens the interface named by path (a handle that is already open is closed first) and reads
     // its attributes and report lengths. False when the device is absent or cannot be opened.
     bool openPath(const std::string& path);
-    // One input report into buf (len bytes), true only when it arrived within timeoutMs.
+    // One input report into buf (len bytes), true only when it arrived within timeoutMs. A negative
+    // time-out waits until a report arrives or interruptReads is called (see canInterruptReads).
     bool readReport(uint8_t* buf, size_t len, int timeoutMs);
+    bool canInterruptReads() const;
+    // Ends a pending read from another thread; later reads fail until the handle is opened again.
+    void interruptReads();
     // One output report, true only when it was written within timeoutMs.
     bool writeReport(const uint8_t* buf, size_t len, int timeoutMs);
     // Indexed string index into buf: the bytes the device sent, cut to len; the rest of buf is zeroed.

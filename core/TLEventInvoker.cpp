@@ -40,7 +40,7 @@ bool TLEventInvoker::initialize() {
 }
 
 bool TLEventInvoker::sendEvent(const TLEventPtr& event) {
-    if (!event || !tlSessionGateOpen(m_services.sessions.get()))
+    if (!event || !gateOpen())
         return false;
     switch (event->kind) {
     case TLEvent::Keyboard: {
@@ -58,6 +58,18 @@ bool TLEventInvoker::sendEvent(const TLEventPtr& event) {
     default:
         return false;
     }
+}
+
+bool TLEventInvoker::gateOpen() {
+    ITLSessionService* sessions = m_services.sessions.get();
+    if (!sessions)
+        return true;
+    const uint64_t changes = sessions->changeCount();
+    if (changes == 0 || changes != m_gateChanges) {
+        m_gate = tlSessionGateOpen(sessions);
+        m_gateChanges = changes;
+    }
+    return m_gate;
 }
 
 bool TLEventInvoker::keyCode(const std::string& name, int32_t& code) {

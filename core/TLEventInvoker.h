@@ -42,6 +42,11 @@ public:
     bool keyCode(const std::string& name, int32_t& code) override;
 
 private:
+    // The session gate as last computed, and the sessions' change count it was computed at.
+    bool gateOpen();
+    bool m_gate = true;
+    uint64_t m_gateChanges = 0;
+
     TLEventInvokerServices m_services;
     std::shared_ptr<ITLPenSink> m_penSink;
     std::shared_ptr<WinRelativeMouse> m_relativeMouse;

@@ -69,10 +69,13 @@ bool TLTablet::open(const std::string& path) {
 void TLTablet::readLoop() {
     const size_t length =
         m_handle.inputReportLength() != 0 ? m_handle.inputReportLength() : kDefaultReportLength;
+    // A device whose reads close() can interrupt is waited on until a report comes, so an idle
+    // tablet costs no wake-ups; others are read with the time-out.
+    const int timeoutMs = m_handle.canInterruptReads() ? -1 : kReadTimeoutMs;
     while (!m_stop) {
         std::vector<uint8_t> report(length, 0);
         const auto started = std::chrono::steady_clock::now();
-        if (!m_handle.readReport(report.data(), report.size(), kReadTimeoutMs)) {
+        if (!m_handle.readReport(report.data(), report.size(), timeoutMs)) {
             // A device that fails at once (unplugged, broken) is retried at the pace of the read
             // time-out rather than in a tight loop; close() cuts the wait short.
             const auto due = started + std::chrono::milliseconds(kReadTimeoutMs);
@@ -94,6 +97,7 @@ void TLTablet::close() {
         m_stop = true;
     }
     m_stopWake.notify_all();
+    m_handle.interruptReads();
     if (m_reader.joinable())
         m_reader.join();
     m_handle.close();

@@ -9,52 +9,28 @@ uint16_t toCoordinate(int32_t v) {
     return static_cast<uint16_t>(v < 0 ? 0 : (v > tlvi::MaxCoordinate ? tlvi::MaxCoordinate : v));
 }
 
-bool isVirtualInputDevice(const TLHidDeviceInfo& info) {
-    return info.vendorId == TL_FAMILY_VENDOR_ID && info.productId == tlvi::ProductId &&
-           info.usagePage == tlvi::UsagePage;
-}
-
 } // namespace
 
-std::string tlFindVirtualInputDevice(ITLHidService& service) {
-    // The ids count as read from the opened device: an interface that cannot be opened is passed
-    // over, so that a later one can still be used.
-    for (const TLHidDeviceInfo& listed : service.enumerate()) {
-        if (!isVirtualInputDevice(listed))
-            continue;
-        const std::unique_ptr<ITLHidDevice> device = service.open(listed.path);
-        if (device && isVirtualInputDevice(device->info()))
-            return listed.path;
-    }
-    return {};
-}
-
-WinRelativeMouse::WinRelativeMouse(std::shared_ptr<ITLHidService> service, TLSleepFunction sleep)
-    : m_service(service ? std::move(service) : tlHidService()), m_handle(m_service),
-      m_sleep(std::move(sleep)) {}
+WinRelativeMouse::WinRelativeMouse(std::shared_ptr<ITLHidService> service, TLSleepFunction sleep,
+                                   TLVirtualDeviceLink::Clock clock)
+    : m_link(std::move(service), std::move(clock)), m_sleep(std::move(sleep)) {}
 
 WinRelativeMouse::~WinRelativeMouse() = default;
 
 bool WinRelativeMouse::open() {
-    close();
-    if (!m_service)
-        return false;
-    const std::string path = tlFindVirtualInputDevice(*m_service);
-    if (path.empty())
-        return false;
-    return m_handle.openPath(path);
+    return m_link.open();
 }
 
 bool WinRelativeMouse::isOpen() const {
-    return m_handle.isOpen();
+    return m_link.isOpen();
 }
 
 void WinRelativeMouse::close() {
-    m_handle.close();
+    m_link.close();
 }
 
 bool WinRelativeMouse::write(const uint8_t* report) {
-    return m_handle.writeReport(report, tlvi::ReportLength, tlvi::WriteTimeoutMs);
+    return m_link.write(report, tlvi::ReportLength);
 }
 
 bool WinRelativeMouse::send(const TLPenEvent& event) {

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "core/HidHandle.h"
 #include "core/ITLEventInvoker.h"
 #include "core/TLEvent.h"
+#include "core/TLVirtualDeviceLink.h"
 
 #include <memory>
 #include <string>
-
-// Path of the first virtual input device (family vendor id, product id 0xFFFE, usage page 0xFF00)
-// that can be opened, or an empty string when there is none.
-std::string tlFindVirtualInputDevice(ITLHidService& service);
 
 // Mouse-action sink: mouse buttons and wheel steps as reports to the virtual input device.
 class WinRelativeMouse {
@@ -17,10 +13,12 @@ public:
     static constexpr int WheelPauseMs = 3;
 
     explicit WinRelativeMouse(std::shared_ptr<ITLHidService> service,
-                              TLSleepFunction sleep = tlSleepMilliseconds);
+                              TLSleepFunction sleep = tlSleepMilliseconds,
+                              TLVirtualDeviceLink::Clock clock = {});
     ~WinRelativeMouse();
 
-    // Finds and opens the virtual input device; without one the sink stays closed and writes fail.
+    // Finds and opens the virtual input device; without one the sink stays closed and writes fail
+    // (a failed write looks for the device again, at most once a second).
     bool open();
     bool isOpen() const;
     void close();
@@ -32,7 +30,6 @@ public:
 private:
     bool write(const uint8_t* report);
 
-    std::shared_ptr<ITLHidService> m_service;
-    HidHandle m_handle;
+    TLVirtualDeviceLink m_link;
     TLSleepFunction m_sleep;
 };

@@ -34,6 +34,11 @@ public:
     virtual bool writeReport(const uint8_t* buf, size_t len, int timeoutMs) = 0;
     // Indexed string of the device, bytes as the device sent them (descriptor header stripped).
     virtual bool indexedString(int index, std::vector<uint8_t>& out) = 0;
+    // True when readReport also takes a negative time-out (wait until a report arrives) and
+    // interruptReads can end such a wait. Devices that cannot do this keep to timed reads.
+    virtual bool canInterruptReads() const { return false; }
+    // Ends the pending read and makes every later read fail at once; safe from any thread.
+    virtual void interruptReads() {}
 };
 
 // Enumeration and opening of HID interfaces (kernel hidraw nodes and user-space devices).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,4 +19,7 @@ public:
     virtual bool sessions(std::vector<TLSessionInfo>& out) = 0;
     // The session the calling process belongs to.
     virtual bool ownSession(TLSessionInfo& out) = 0;
+    // A number that changes whenever the sessions may have changed, so that callers can keep what
+    // they derived from them. 0 means the service cannot tell: ask every time.
+    virtual uint64_t changeCount() { return 0; }
 };

@@ -1,19 +1,58 @@
 #!/usr/bin/env bash
-# The product's main job as far as it exists today: the driver program finds the family's tablets,
-# opens one with its configuration, follows hot-plug and prints every decoded report. With no tablet
-# on the machine, an emulated one plays the demo script (pen hover and strokes, pen buttons, express
-# keys, soft keys, dial, touch pad) and leaves again.
+# The product at work with an emulated tablet: the virtual input device service (tlvinputd), the
+# driver (TLTablet) and an emulated tablet that plays its demo script (pen hover and strokes, pen
+# buttons, express keys, soft keys, dial, touch pad) and leaves. What the X server then does with
+# the pointer and the keyboard is read back from it (tlxwatch) and shown as it happens.
+#
+# On a desktop (DISPLAY set) the desktop's display is used: the pointer really moves. Without a
+# display a private Xvfb is started. Either way the demo's programs meet in a private runtime
+# directory, so an installed service or driver is left alone. Everything stops by itself.
 #   tools/run-demo.sh [BIN_DIR]      TL_DEMO_MODEL=<model> picks the emulated model (default GD1060)
 set -euo pipefail
-BIN=${1:-$(dirname "$0")/../build/bin}
+BIN=$(cd "${1:-$(dirname "$0")/../build/bin}" && pwd)
 MODEL=${TL_DEMO_MODEL:-GD1060}
 
-"$BIN/TLTablet" &
-driver=$!
-trap 'kill -TERM $driver 2>/dev/null || true; wait $driver 2>/dev/null || true' EXIT
+work=$(mktemp -d /tmp/tltablet-demo.XXXXXX)
+chmod 700 "$work"
+pids=()
+cleanup() {
+    # Stop what this script started, newest first, each by its own process id.
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill -TERM "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+if [ -z "${DISPLAY:-}" ]; then
+    command -v Xvfb >/dev/null || { echo "no display and no Xvfb: install xvfb (./dev.sh run does)"; exit 1; }
+    for n in $(seq 90 199); do
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
+    done
+    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+    export DISPLAY=$display
+    echo "== private Xvfb on $DISPLAY (1280x1024)"
+else
+    echo "== using the desktop's display $DISPLAY"
+fi
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+"$BIN/tlxwatch" --interval 150 2>&1 | sed -u 's/^/[x server] /' &
+pids+=($!)
+"$BIN/tlvinputd" 2>&1 | sed -u 's/^/[tlvinputd] /' &
+pids+=($!)
+sleep 0.5
+"$BIN/TLTablet" 2>&1 | sed -u 's/^/[driver] /' &
+pids+=($!)
 sleep 1
 
-echo "== emulated $MODEL plays its demo script (the driver's lines start with pen/key/dial/touch)"
-"$BIN/tlemulator" --model "$MODEL" --script demo --exit-after-script | sed 's/^/[emulator] /'
-sleep 0.5
+echo "== emulated $MODEL plays its demo script; [x server] lines are what the pointer and keyboard did"
+"$BIN/tlemulator" --model "$MODEL" --script demo --script-delay 1500 --exit-after-script 2>&1 |
+    sed -u 's/^/[emulator] /'
+sleep 1
 echo "== done. Drive it yourself: $BIN/TLTablet & $BIN/tlemulator --model $MODEL   (then type 'help')"

@@ -15,6 +15,7 @@
 #include <libusb.h>
 #include <poll.h>
 #include <sstream>
+#include <sys/eventfd.h>
 #include <thread>
 #include <unistd.h>
 
@@ -64,17 +65,23 @@ enum class IoStep { Done, Retry, Failed };
 // transfer is done, should be tried again after the next wait, or has failed. The wait is retried
 // after EINTR and ends at the deadline (milliseconds on tlUserHidNowMs). An error or hang-up on the
 // node marks it gone.
+// A deadline of kForever waits without a time-out; wakeFd (when not -1) ends the wait when it becomes
+// readable.
+constexpr long long kForever = LLONG_MAX;
+
 template <typename Io>
-bool pollUntil(int fd, short events, long long deadline, std::atomic<bool>& gone, Io io) {
+bool pollUntil(int fd, short events, long long deadline, std::atomic<bool>& gone, Io io, int wakeFd = -1) {
     for (;;) {
-        const long long left = deadline - tlUserHidNowMs();
-        if (left < 0)
+        const long long left = deadline == kForever ? -1 : deadline - tlUserHidNowMs();
+        if (deadline != kForever && left < 0)
             return false;
-        pollfd p{fd, events, 0};
-        const int r = ::poll(&p, 1, static_cast<int>(left));
+        pollfd fds[2] = {{fd, events, 0}, {wakeFd, POLLIN, 0}};
+        pollfd& p = fds[0];
+        const int r = ::poll(fds, wakeFd >= 0 ? 2 : 1,
+                             left < 0 ? -1 : static_cast<int>(std::min<long long>(left, INT_MAX)));
         if (r < 0 && errno == EINTR)
             continue;
-        if (r <= 0)
+        if (r <= 0 || fds[1].revents != 0)
             return false;
         if (p.revents & (POLLERR | POLLHUP | POLLNVAL)) {
             gone = true;
@@ -182,7 +189,15 @@ std::unique_ptr<TLHidrawDevice> TLHidrawDevice::open(const TLHidrawNode& node) {
     return std::unique_ptr<TLHidrawDevice>(new TLHidrawDevice(fd, node));
 }
 
-TLHidrawDevice::TLHidrawDevice(int fd, const TLHidrawNode& node) : m_fd(fd), m_node(node) {}
+TLHidrawDevice::TLHidrawDevice(int fd, const TLHidrawNode& node)
+    : m_fd(fd), m_wakeFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), m_node(node) {}
+
+void TLHidrawDevice::interruptReads() {
+    if (m_wakeFd >= 0) {
+        const uint64_t one = 1;
+        [[maybe_unused]] const ssize_t n = ::write(m_wakeFd, &one, sizeof one);
+    }
+}
 
 TLHidrawDevice::~TLHidrawDevice() {
     if (m_usbHandle)
@@ -190,15 +205,22 @@ TLHidrawDevice::~TLHidrawDevice() {
     if (m_usb)
         libusb_exit(m_usb);
     ::close(m_fd);
+    if (m_wakeFd >= 0)
+        ::close(m_wakeFd);
 }
 
 bool TLHidrawDevice::readReport(uint8_t* buf, size_t len, int timeoutMs) {
     if (buf == nullptr || len == 0)
         return false;
-    const long long deadline = tlUserHidNowMs() + std::max(timeoutMs, 0);
+    const long long deadline = timeoutMs < 0 ? kForever : tlUserHidNowMs() + timeoutMs;
     if (m_gone) {
-        // An unplugged node fails every read at once; idle for the time-out like a silent device.
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::max(timeoutMs, 0)));
+        // An unplugged node fails every read at once; idle for the time-out (or until interrupted)
+        // like a silent device.
+        pollfd p{m_wakeFd, POLLIN, 0};
+        if (m_wakeFd >= 0)
+            ::poll(&p, 1, timeoutMs < 0 ? -1 : timeoutMs);
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::max(timeoutMs, 0)));
         return false;
     }
     // Without numbered reports the kernel hands out the data alone; byte 0 is then 0.
@@ -211,15 +233,18 @@ bool TLHidrawDevice::readReport(uint8_t* buf, size_t len, int timeoutMs) {
         ++dst;
         --room;
     }
-    return pollUntil(m_fd, POLLIN, deadline, m_gone, [&] {
-        const ssize_t n = ::read(m_fd, dst, room);
-        if (n > 0)
-            return IoStep::Done;
-        if (n < 0 && (errno == EAGAIN || errno == EINTR))
-            return IoStep::Retry;
-        m_gone = true;
-        return IoStep::Failed;
-    });
+    return pollUntil(
+        m_fd, POLLIN, deadline, m_gone,
+        [&] {
+            const ssize_t n = ::read(m_fd, dst, room);
+            if (n > 0)
+                return IoStep::Done;
+            if (n < 0 && (errno == EAGAIN || errno == EINTR))
+                return IoStep::Retry;
+            m_gone = true;
+            return IoStep::Failed;
+        },
+        m_wakeFd);
 }
 
 bool TLHidrawDevice::writeReport(const uint8_t* buf, size_t len, int timeoutMs) {

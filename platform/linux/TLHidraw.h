@@ -46,11 +46,14 @@ public:
     bool writeReport(const uint8_t* buf, size_t len, int timeoutMs) override;
     // USB string descriptor <index> of the parent USB device (language 0x0409) through libusb.
     bool indexedString(int index, std::vector<uint8_t>& out) override;
+    bool canInterruptReads() const override { return m_wakeFd >= 0; }
+    void interruptReads() override;
 
 private:
     TLHidrawDevice(int fd, const TLHidrawNode& node);
 
     int m_fd = -1;
+    int m_wakeFd = -1; // eventfd, readable once reads are interrupted
     TLHidrawNode m_node;
     std::atomic<bool> m_gone{false};
     std::mutex m_usbMutex;

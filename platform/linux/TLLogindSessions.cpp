@@ -1,6 +1,7 @@
 #include "platform/linux/TLLogindSessions.h"
 
 #include <cstdlib>
+#include <poll.h>
 #include <systemd/sd-login.h>
 
 namespace {
@@ -17,6 +18,30 @@ TLSessionInfo describe(const char* id) {
 }
 
 } // namespace
+
+TLLogindSessions::TLLogindSessions() {
+    if (sd_login_monitor_new(nullptr, &m_monitor) < 0)
+        m_monitor = nullptr;
+}
+
+TLLogindSessions::~TLLogindSessions() {
+    if (m_monitor)
+        sd_login_monitor_unref(m_monitor);
+}
+
+uint64_t TLLogindSessions::changeCount() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_monitor)
+        return 0;
+    pollfd p{sd_login_monitor_get_fd(m_monitor), short(sd_login_monitor_get_events(m_monitor)), 0};
+    if (p.fd < 0)
+        return 0;
+    if (::poll(&p, 1, 0) > 0) {
+        sd_login_monitor_flush(m_monitor);
+        ++m_changes;
+    }
+    return m_changes;
+}
 
 bool TLLogindSessions::sessions(std::vector<TLSessionInfo>& out) {
     char** ids = nullptr;

@@ -6,17 +6,25 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <thread>
 #include <unistd.h>
 
 namespace {
 
 constexpr size_t kMaxQueuedReports = 64;
+// Deadline of a wait without a time-out.
+constexpr long long kForever = LLONG_MAX;
 constexpr int kStringTimeoutMs = 1000;
 
 std::chrono::steady_clock::time_point toTimePoint(long long deadlineMs) {
     return std::chrono::steady_clock::now() + std::chrono::milliseconds(deadlineMs - tlUserHidNowMs());
+}
+
+long long deadlineFor(int timeoutMs) {
+    return timeoutMs < 0 ? kForever : tlUserHidNowMs() + timeoutMs;
 }
 
 // Sends one packet, waiting for room until deadlineMs. Sets gone when the peer has left.
@@ -92,7 +100,7 @@ std::unique_ptr<TLUserHidClient> TLUserHidClient::connect(const std::string& soc
 }
 
 TLUserHidClient::TLUserHidClient(int fd, const TLUserHidDescription& d, const std::string& node)
-    : m_fd(fd), m_description(d) {
+    : m_fd(fd), m_wakeFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), m_description(d) {
     m_info.path = tlHidInterfacePath(d.vendorId, d.productId, d.interfaceNumber, node);
     m_info.vendorId = d.vendorId;
     m_info.productId = d.productId;
@@ -105,6 +113,18 @@ TLUserHidClient::TLUserHidClient(int fd, const TLUserHidDescription& d, const st
 TLUserHidClient::~TLUserHidClient() {
     if (m_fd >= 0)
         ::close(m_fd);
+    if (m_wakeFd >= 0)
+        ::close(m_wakeFd);
+}
+
+void TLUserHidClient::interruptReads() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_interrupted = true;
+    if (m_wakeFd >= 0) {
+        const uint64_t one = 1;
+        [[maybe_unused]] const ssize_t n = ::write(m_wakeFd, &one, sizeof one);
+    }
+    m_cv.notify_all();
 }
 
 bool TLUserHidClient::connected() const {
@@ -134,22 +154,27 @@ bool TLUserHidClient::waitFor(Pred pred, long long deadlineMs, std::unique_lock<
     for (;;) {
         if (pred())
             return true;
-        if (m_gone)
+        if (m_gone || m_interrupted)
             return false;
-        const long long left = deadlineMs - tlUserHidNowMs();
-        if (left <= 0)
+        const long long left = deadlineMs == kForever ? -1 : deadlineMs - tlUserHidNowMs();
+        if (deadlineMs != kForever && left <= 0)
             return false;
         if (m_receiving) {
-            m_cv.wait_until(lock, toTimePoint(deadlineMs));
+            if (deadlineMs == kForever)
+                m_cv.wait(lock);
+            else
+                m_cv.wait_until(lock, toTimePoint(deadlineMs));
             continue;
         }
         m_receiving = true;
         lock.unlock();
         std::vector<std::vector<uint8_t>> packets;
         bool gone = false;
-        pollfd p{m_fd, POLLIN, 0};
-        const int r = ::poll(&p, 1, static_cast<int>(left));
-        if (r > 0) {
+        pollfd fds[2] = {{m_fd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
+        pollfd& p = fds[0];
+        const int r = ::poll(fds, m_wakeFd >= 0 ? 2 : 1,
+                             left < 0 ? -1 : static_cast<int>(std::min<long long>(left, INT_MAX)));
+        if (r > 0 && p.revents != 0) {
             std::vector<unsigned char> buf(kTLUserHidMaxMessage + 1);
             for (int i = 0; i < 64; ++i) {
                 const long n = tlUserHidReceive(m_fd, buf.data(), buf.size());
@@ -179,11 +204,15 @@ bool TLUserHidClient::waitFor(Pred pred, long long deadlineMs, std::unique_lock<
 bool TLUserHidClient::readReport(uint8_t* buf, size_t len, int timeoutMs) {
     if (buf == nullptr || len == 0)
         return false;
-    const long long deadline = tlUserHidNowMs() + std::max(timeoutMs, 0);
+    const long long deadline = deadlineFor(timeoutMs);
     std::unique_lock<std::mutex> lock(m_mutex);
     if (m_gone && m_inputReports.empty()) {
-        // Known to be gone: idle for the time-out instead of failing at once.
-        m_cv.wait_until(lock, toTimePoint(deadline), [this] { return !m_inputReports.empty(); });
+        // Known to be gone: idle for the time-out (or until interrupted) instead of failing at once.
+        const auto woken = [this] { return !m_inputReports.empty() || m_interrupted; };
+        if (deadline == kForever)
+            m_cv.wait(lock, woken);
+        else
+            m_cv.wait_until(lock, toTimePoint(deadline), woken);
         return false;
     }
     if (!waitFor([this] { return !m_inputReports.empty(); }, deadline, lock))

@@ -37,6 +37,9 @@ public:
     bool indexedString(int index, std::vector<uint8_t>& out, int timeoutMs);
     // False once the device has gone.
     bool connected() const;
+    // A negative read time-out waits until a report arrives; interruptReads ends that wait.
+    bool canInterruptReads() const override { return m_wakeFd >= 0; }
+    void interruptReads() override;
 
 private:
     TLUserHidClient(int fd, const TLUserHidDescription& d, const std::string& node);
@@ -45,12 +48,14 @@ private:
     void dispatch(const uint8_t* data, size_t size);
 
     int m_fd = -1;
+    int m_wakeFd = -1; // eventfd, readable once reads are interrupted
     TLHidDeviceInfo m_info;
     TLUserHidDescription m_description;
     mutable std::mutex m_mutex;
     std::condition_variable m_cv;
     bool m_receiving = false; // one thread at a time polls the socket
     bool m_gone = false;
+    bool m_interrupted = false;
     std::deque<std::vector<uint8_t>> m_inputReports;
     std::map<uint32_t, TLUserHidMessage> m_answers;
     uint32_t m_nextSequence = 1;

@@ -76,4 +76,17 @@
         <translation>Zwei-Finger-Klick</translation>
     </message>
 </context>
+<context>
+    <name>TLActionExecutor</name>
+    <message>
+        <location filename="../../core/TLActionExecutor.cpp" line="155"/>
+        <source>Pen</source>
+        <translation>Stift</translation>
+    </message>
+    <message>
+        <location filename="../../core/TLActionExecutor.cpp" line="155"/>
+        <source>Eraser</source>
+        <translation>Radierer</translation>
+    </message>
+</context>
 </TS>

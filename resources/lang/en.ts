@@ -76,4 +76,17 @@
         <translation>TowFingersClick</translation>
     </message>
 </context>
+<context>
+    <name>TLActionExecutor</name>
+    <message>
+        <location filename="../../core/TLActionExecutor.cpp" line="155"/>
+        <source>Pen</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <location filename="../../core/TLActionExecutor.cpp" line="155"/>
+        <source>Eraser</source>
+        <translation>Eraser</translation>
+    </message>
+</context>
 </TS>

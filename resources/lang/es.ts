@@ -76,4 +76,17 @@
         <translation>Clic con dos dedos</translation>
     </message>
 </context>
+<context>
+    <name>TLActionExecutor</name>
+    <message>
+        <location filename="../../core/TLActionExecutor.cpp" line="155"/>
+        <source>Pen</source>
+        <translation>Lápiz</translation>
+    </message>
+    <message>
+        <location filename="../../core/TLActionExecutor.cpp" line="155"/>
+        <source>Eraser</source>
+        <translation>Borrador</translation>
+    </message>
+</context>
 </TS>

@@ -76,4 +76,17 @@
         <translation>2本指クリック</translation>
     </message>
 </context>
+<context>
+    <name>TLActionExecutor</name>
+    <message>
+        <location filename="../../core/TLActionExecutor.cpp" line="155"/>
+        <source>Pen</source>
+        <translation>ペン</translation>
+    </message>
+    <message>
+        <location filename="../../core/TLActionExecutor.cpp" line="155"/>
+        <source>Eraser</source>
+        <translation>消しゴム</translation>
+    </message>
+</context>
 </TS>

@@ -76,4 +76,17 @@
         <translation>두 손가락 클릭</translation>
     </message>
 </context>
+<context>
+    <name>TLActionExecutor</name>
+    <message>
+        <location filename="../../core/TLActionExecutor.cpp" line="155"/>
+        <source>Pen</source>
+        <translation>펜</translation>
+    </message>
+    <message>
+        <location filename="../../core/TLActionExecutor.cpp" line="155"/>
+        <source>Eraser</source>
+        <translation>지우개</translation>
+    </message>
+</context>
 </TS>

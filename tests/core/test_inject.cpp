@@ -11,6 +11,7 @@
 #include "platform/TLVirtualInput.h"
 #include "platform/linux/TLLogindSessions.h"
 #include "platform/linux/TLUinputDevices.h"
+#include "tests/support/TLRecordingHid.h"
 #include "tests/support/TLTestEvents.h"
 
 #include <gtest/gtest.h>
@@ -22,9 +23,6 @@
 #include <vector>
 
 namespace {
-
-// Everything the sinks do, in order: "key 17 down", "key 91 ext up", "sleep 5", "write 09 05 03 02 ...".
-using Trace = std::vector<std::string>;
 
 class RecordingKeyboard : public ITLKeyboardInjector {
 public:
@@ -38,66 +36,20 @@ private:
     std::shared_ptr<Trace> m_trace;
 };
 
-// A HID service with a fixed list of interfaces whose devices trim trailing zeros off written reports
-// for readable traces ("write 09 05 03 02").
-class RecordingHid : public ITLHidService {
-public:
-    RecordingHid(std::shared_ptr<Trace> trace, std::vector<TLHidDeviceInfo> devices)
-        : m_trace(std::move(trace)), m_devices(std::move(devices)) {}
-    std::vector<TLHidDeviceInfo> enumerate() override { return m_devices; }
-    std::unique_ptr<ITLHidDevice> open(const std::string& path) override {
-        if (std::find(unopenable.begin(), unopenable.end(), path) != unopenable.end())
-            return nullptr;
-        for (const auto& d : m_devices) {
-            if (d.path == path) {
-                m_trace->push_back("open " + path);
-                return std::make_unique<Device>(m_trace, d);
-            }
-        }
-        return nullptr;
-    }
-
-    // Listed, but every open fails (no access, gone meanwhile).
-    std::vector<std::string> unopenable;
-
-private:
-    class Device : public ITLHidDevice {
-    public:
-        Device(std::shared_ptr<Trace> trace, TLHidDeviceInfo info)
-            : m_trace(std::move(trace)), m_info(info) {}
-        const TLHidDeviceInfo& info() const override { return m_info; }
-        bool readReport(uint8_t*, size_t, int) override { return false; }
-        bool writeReport(const uint8_t* buf, size_t len, int timeoutMs) override {
-            size_t used = len;
-            while (used > 0 && buf[used - 1] == 0)
-                --used;
-            std::string line = "write";
-            if (len != tlvi::ReportLength || timeoutMs != tlvi::WriteTimeoutMs)
-                line += " len " + std::to_string(len) + " timeout " + std::to_string(timeoutMs);
-            line += " " + tlReportToHex(buf, used);
-            m_trace->push_back(line);
-            return true;
-        }
-        bool indexedString(int, std::vector<uint8_t>&) override { return false; }
-
-    private:
-        std::shared_ptr<Trace> m_trace;
-        TLHidDeviceInfo m_info;
-    };
-    std::shared_ptr<Trace> m_trace;
-    std::vector<TLHidDeviceInfo> m_devices;
-};
-
 class FakeSessions : public ITLSessionService {
 public:
     bool listOk = true;
     bool ownOk = true;
     std::vector<TLSessionInfo> all;
     TLSessionInfo own;
+    uint64_t changes = 0; // 0: cannot tell, asked every time
+    int queries = 0;
     bool sessions(std::vector<TLSessionInfo>& out) override {
+        ++queries;
         out = all;
         return listOk;
     }
+    uint64_t changeCount() override { return changes; }
     bool ownSession(TLSessionInfo& out) override {
         out = own;
         return ownOk;
@@ -121,18 +73,6 @@ private:
     std::shared_ptr<Trace> m_trace;
     bool m_init;
 };
-
-TLHidDeviceInfo hidInfo(const std::string& path, uint16_t vendor, uint16_t product, uint16_t usagePage) {
-    TLHidDeviceInfo i;
-    i.path = path;
-    i.vendorId = vendor;
-    i.productId = product;
-    i.usagePage = usagePage;
-    i.outputReportLength = 65;
-    return i;
-}
-
-const TLHidDeviceInfo VirtualDevice = hidInfo("vinput", TL_FAMILY_VENDOR_ID, 0xFFFE, 0xFF00);
 
 struct Rig {
     std::shared_ptr<Trace> trace = std::make_shared<Trace>();
@@ -333,6 +273,26 @@ TEST(SessionGate, AnotherActiveSessionStopsAllInjection) {
     EXPECT_FALSE(rig.invoker->sendEvent(std::make_shared<TLKeyboardEvent>(TLKeyboardEvent::Ctrl, 65, true)));
     EXPECT_FALSE(rig.invoker->sendEvent(std::make_shared<TLPenEvent>()));
     EXPECT_TRUE(rig.trace->empty());
+}
+
+TEST(SessionGate, KeptUntilTheSessionsChange) {
+    Rig rig({VirtualDevice}, true);
+    rig.sessions->all = {{"2", "seat0", false}, {"3", "seat0", true}};
+    rig.sessions->own = {"2", "seat0", false};
+    rig.sessions->changes = 1;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(rig.invoker->sendEvent(mouseAction(3, true)));
+    EXPECT_EQ(rig.sessions->queries, 1);
+    // The own session became the active one.
+    rig.sessions->all = {{"2", "seat0", true}, {"3", "seat0", false}};
+    rig.sessions->changes = 2;
+    EXPECT_TRUE(rig.invoker->sendEvent(mouseAction(3, true)));
+    EXPECT_TRUE(rig.invoker->sendEvent(mouseAction(3, false)));
+    EXPECT_EQ(rig.sessions->queries, 2);
+    // The real service counts changes through logind's monitor when there is one.
+    TLLogindSessions logind;
+    const uint64_t first = logind.changeCount();
+    EXPECT_EQ(logind.changeCount(), first);
 }
 
 // ---- the report format and the service's decoder ----
