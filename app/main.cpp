@@ -1,5 +1,6 @@
 #include "app/TLDriverSetup.h"
 #include "app/TLLanguage.h"
+#include "app/TLWintabWiring.h"
 #include "config/TLConfigFiles.h"
 #include "config/TLResourceTables.h"
 #include "core/TLApplicationManager.h"
@@ -62,7 +63,10 @@ int main(int argc, char* argv[]) {
         std::signal(SIGTERM, onSignal);
     }
 
-    TLDriverSetup setup;
+    // Drawing programs that load the Wintab library get the pen through the driver's Wintab server.
+    TLDriverOptions options;
+    options.makeWintabPublisher = [] { return tlDriverWintabPublisher(); };
+    TLDriverSetup setup(options);
     TLApplicationManager manager(setup.managerServices());
     QObject::connect(
         &manager, &TLApplicationManager::usbHotplug, &app,

@@ -2,19 +2,22 @@
 # The pen through the Wintab library into a drawing program: the sketchpad opens a Wintab context,
 # a driver publishes pen strokes, and the sketchpad draws them with the width the pressure gives.
 #   tools/run-sketchpad-demo.sh [BIN_DIR]
-#     TL_SKETCH_DRIVER=feeder   (default) the Wintab server alone plays its demo strokes
-#     TL_SKETCH_DRIVER=driver   the driver program with an emulated tablet playing its demo script
+#     TL_SKETCH_DRIVER=feeder   the Wintab server alone plays its demo strokes
+#     TL_SKETCH_DRIVER=driver   (default) the driver program (TLTablet) with an emulated tablet playing its demo script
 #     TL_SKETCH_SHOT=FILE       where the picture goes without a display (default build/sketchpad-demo.png)
 # Without a display everything runs on a private Xvfb and the sketchpad's window is saved as a
 # picture; on a desktop the sketchpad opens and stays until it is closed.
 set -euo pipefail
 BIN=$(cd "${1:-$(dirname "$0")/../build/bin}" && pwd)
-DRIVER=${TL_SKETCH_DRIVER:-feeder}
+DRIVER=${TL_SKETCH_DRIVER:-driver}
 SHOT=${TL_SKETCH_SHOT:-$BIN/../sketchpad-demo.png}
 pids=()
 cleanup() {
-    for p in "${pids[@]}"; do kill -TERM "$p" 2>/dev/null || true; done
-    wait 2>/dev/null || true
+    # The newest first: the X server goes last.
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill -TERM "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
     [ -n "${PRIVATE_RUNTIME:-}" ] && rm -rf "$PRIVATE_RUNTIME"
 }
 trap cleanup EXIT

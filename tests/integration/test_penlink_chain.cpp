@@ -4,6 +4,7 @@
 // records the reports the driver wrote, so the packets can be checked against them sample by sample.
 
 #include "app/TLDriverSetup.h"
+#include "app/TLWintabWiring.h"
 #include "core/TLApplicationManager.h"
 #include "platform/linux/wintab/TLLinuxWintabPlatform.h"
 #include "tests/penlink/TLLineProcess.h"
@@ -98,17 +99,17 @@ TEST(PenlinkChain, EmulatedStrokeReachesTheProbeAsMessagesAndPackets) {
 
     // The tablet and the driver, wired as the program wires them plus its Wintab server.
     TLEmulatorProcess emulator;
-    ASSERT_TRUE(emulator.start({"--model", "GD1060", "--dir", devices.path()})) << emulator.lastError().toStdString();
+    ASSERT_TRUE(emulator.start({"--model", "GD1060", "--dir", devices.path()}))
+        << emulator.lastError().toStdString();
     std::shared_ptr<WintabManager> server;
     TLDriverOptions driverOptions;
     driverOptions.hidDeviceDirectory = devices.path().toStdString();
     driverOptions.includeHidraw = false;
     driverOptions.makeWintabPublisher = [&]() -> std::shared_ptr<ITLWintabPublisher> {
-        // The pipe in the runtime directory the probe uses too ($XDG_RUNTIME_DIR/tltablet).
-        server = std::make_shared<WintabManager>(std::make_shared<TLLinuxWintabPlatform>(suffix), nullptr,
-                                                 [](const std::string&) {});
-        server->start();
-        return server;
+        // As the program wires it, on the test's display (its pipe in $XDG_RUNTIME_DIR/tltablet).
+        auto publisher = tlDriverWintabPublisher(xvfb.displayName());
+        server = std::dynamic_pointer_cast<WintabManager>(publisher);
+        return publisher;
     };
     auto setup = std::make_unique<TLDriverSetup>(driverOptions);
     auto manager = std::make_unique<TLApplicationManager>(setup->managerServices());
@@ -125,9 +126,8 @@ TEST(PenlinkChain, EmulatedStrokeReachesTheProbeAsMessagesAndPackets) {
     manager->setConfiguration(config);
     ASSERT_TRUE(eventually([&] { return server->clientCount() == 1; }, 5)) << "the probe did not connect";
 
-    for (const char* command :
-         {"hover 25400 15875", "down 25400 15875 2000", "down 30000 20000 5000", "down 38100 23812 8191",
-          "up 38100 23812", "out"})
+    for (const char* command : {"hover 25400 15875", "down 25400 15875 2000", "down 30000 20000 5000",
+                                "down 38100 23812 8191", "up 38100 23812", "out"})
         emulator.command(command);
 
     const QStringList lines = probe.linesUntil("msg 0x7ff5 w=1 l=65536", 15000);
