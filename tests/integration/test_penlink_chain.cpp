@@ -182,4 +182,113 @@ TEST(PenlinkChain, EmulatedStrokeReachesTheProbeAsMessagesAndPackets) {
     ::shm_unlink(p.sharedObjectName(wintab::kMutexBaseName).c_str());
 }
 
+// The application rules with the driver program's foreground tracking: a copy of the probe named
+// sai.exe gets the pen only while its window has the focus, and then the driver writes no device
+// report; a copy named sai2.exe gets no samples that go to the system as digitizer reports.
+TEST(PenlinkChain, SaiRulesFollowTheForeground) {
+    if (!TLXvfb::available())
+        GTEST_SKIP() << "Xvfb is not installed";
+    TLXvfb xvfb;
+    ASSERT_TRUE(xvfb.start()) << xvfb.lastError();
+    QTemporaryDir runtime, devices;
+    ASSERT_TRUE(runtime.isValid() && devices.isValid());
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+
+    const QString record = runtime.filePath("record.txt");
+    QProcess service;
+    service.setProgram(kBin + "/tlvinputd");
+    service.setArguments({"--dir", devices.path(), "--backend", "none", "--record", record});
+    service.start();
+    ASSERT_TRUE(service.waitForStarted(10000) && service.waitForReadyRead(10000));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", QString::fromStdString(xvfb.displayName()));
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    auto startCopy = [&](const QString& name) {
+        const QString copy = runtime.path() + "/" + name;
+        EXPECT_TRUE(QFile::copy(kBin + "/wintab-probe", copy));
+        QFile::setPermissions(copy, QFile::permissions(kBin + "/wintab-probe"));
+        auto probe = std::make_unique<TLLineProcess>();
+        EXPECT_TRUE(probe->start(copy, {"--lib", kBin + "/libpenlink.so.1"}, env));
+        probe->send("info 0 0");
+        probe->send("open 1");
+        EXPECT_TRUE(probe->waitForLine("open ctx="));
+        return probe;
+    };
+    auto queued = [](TLLineProcess& probe) {
+        probe.send("queue");
+        QString line;
+        EXPECT_TRUE(probe.waitForLine("queue ", &line));
+        return line.section("new=", 1).toInt();
+    };
+
+    TLEmulatorProcess emulator;
+    ASSERT_TRUE(emulator.start({"--model", "GD1060", "--dir", devices.path()}))
+        << emulator.lastError().toStdString();
+    std::shared_ptr<WintabManager> server;
+    TLDriverOptions driverOptions;
+    driverOptions.hidDeviceDirectory = devices.path().toStdString();
+    driverOptions.includeHidraw = false;
+    driverOptions.makeWintabPublisher = [&]() -> std::shared_ptr<ITLWintabPublisher> {
+        auto publisher = tlDriverWintabPublisher(xvfb.displayName());
+        server = std::dynamic_pointer_cast<WintabManager>(publisher);
+        return publisher;
+    };
+    auto setup = std::make_unique<TLDriverSetup>(driverOptions);
+    auto manager = std::make_unique<TLApplicationManager>(setup->managerServices());
+    manager->initialize();
+    manager->startWorker();
+    ASSERT_TRUE(server);
+    TLDeviceConfig config;
+    config.pen.deviceMode = TLDeviceModePen | TLDeviceModeInk; // digitizer reports
+    config.mapping.desktopSize = QSize(1000, 1000);
+    config.mapping.monitorRect = QRect(0, 0, 1000, 1000);
+    config.mapping.screenRect = QRect(0, 0, 1000, 1000);
+    config.mapping.workRect = QRect(0, 0, 100, 100);
+    manager->setConfiguration(config);
+
+    // A stroke of four samples; waits until the driver has published them.
+    auto stroke = [&] {
+        const uint32_t before = server->sampleCount();
+        for (const char* command : {"hover 20000 15000", "down 21000 15500 3000", "up 22000 16000", "out"})
+            emulator.command(command);
+        EXPECT_TRUE(eventually([&] { return server->sampleCount() >= before + 4; }));
+        QThread::msleep(100); // the device reports of the last sample
+    };
+    auto reportCount = [&] { return penReports(record).size(); };
+
+    auto sai = startCopy("sai.exe");
+    stroke();
+    EXPECT_EQ(queued(*sai), 0) << "sai got samples without the focus";
+    const size_t reportsBefore = reportCount();
+    EXPECT_GE(reportsBefore, 4u);
+
+    sai->send("focus");
+    ASSERT_TRUE(sai->waitForLine("focus "));
+    stroke();
+    EXPECT_EQ(queued(*sai), 4);
+    EXPECT_EQ(reportCount(), reportsBefore) << "a sample sai took still went to the system";
+    sai->send("quit");
+    ASSERT_TRUE(sai->waitForExit());
+
+    auto sai2 = startCopy("sai2.exe");
+    stroke();
+    EXPECT_EQ(queued(*sai2), 0) << "sai2 got digitizer samples";
+    config.pen.deviceMode = TLDeviceModePen; // pointer reports
+    manager->setConfiguration(config);
+    stroke();
+    EXPECT_EQ(queued(*sai2), 4);
+
+    manager.reset();
+    setup.reset();
+    server.reset();
+    emulator.quit();
+    service.terminate();
+    service.waitForFinished(10000);
+    const TLLinuxWintabPlatform p(std::to_string(xvfb.displayNumber()));
+    ::shm_unlink(p.sharedObjectName(wintab::kBlockBaseName).c_str());
+    ::shm_unlink(p.sharedObjectName(wintab::kMutexBaseName).c_str());
+}
+
 } // namespace
