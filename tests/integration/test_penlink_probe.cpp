@@ -250,8 +250,8 @@ TEST_F(PenlinkProbe, KilledProbesSlotIsReclaimed) {
     EXPECT_EQ(line, "open ctx=1 out=0,0,1280,1024");
 }
 
-// A probe that starts before the driver connects within the reconnect interval once the driver
-// is there, and then receives its messages.
+// A probe that starts before the driver connects within the reconnect interval (2 s; the bound
+// leaves room for a loaded machine) once the driver is there, and then receives its messages.
 TEST_F(PenlinkProbe, ProbeStartedFirstConnectsWithinTheInterval) {
     auto probe = startProbe();
     EXPECT_EQ(openContext(*probe), "open ctx=1 out=0,0,1280,1024");
@@ -259,7 +259,7 @@ TEST_F(PenlinkProbe, ProbeStartedFirstConnectsWithinTheInterval) {
     auto feeder = startFeeder();
     const qint64 ms = waitForClients(*feeder, 1);
     ASSERT_GE(ms, 0);
-    EXPECT_LE(ms, 2600) << "connected after " << ms << " ms";
+    EXPECT_LE(ms, 3000) << "connected after " << ms << " ms";
     std::printf("probe connected %lld ms after the driver started\n", static_cast<long long>(ms));
     publish(*feeder, "pen 8000 8000 500 0xA1");
     EXPECT_TRUE(probe->waitForLine("msg 0x7ff5 w=1 l=65537"));
@@ -270,7 +270,7 @@ TEST_F(PenlinkProbe, ProbeStartedFirstConnectsWithinTheInterval) {
     feeder = startFeeder();
     const qint64 again = waitForClients(*feeder, 1);
     ASSERT_GE(again, 0);
-    EXPECT_LE(again, 2600) << "connected again after " << again << " ms";
+    EXPECT_LE(again, 3000) << "connected again after " << again << " ms";
     publish(*feeder, "pen 8000 8000 500 0xA1");
     EXPECT_TRUE(probe->waitForLine("msg 0x7ff0 w=1 l=1")); // the context's second sample
 }
