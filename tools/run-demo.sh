@@ -47,6 +47,14 @@ pids+=($!)
 "$BIN/tlvinputd" 2>&1 | sed -u 's/^/[tlvinputd] /' &
 pids+=($!)
 sleep 0.5
+# --- penlink: a drawing program takes the pen through the Wintab library (tools/sketchpad). Without
+# a desktop its window is saved as a picture when the demo ends.
+sketch_args=()
+[ -n "${display:-}" ] && sketch_args=(--size 1280x1024 --screenshot "$BIN/../sketchpad-demo.png")
+QT_QPA_PLATFORM=xcb "$BIN/sketchpad" "${sketch_args[@]}" >"$work/sketchpad.log" 2>&1 &
+sketchpad=$!
+pids+=($sketchpad)
+# --- end penlink
 "$BIN/TLTablet" 2>&1 | sed -u 's/^/[driver] /' &
 pids+=($!)
 sleep 1
@@ -55,4 +63,9 @@ echo "== emulated $MODEL plays its demo script; [x server] lines are what the po
 "$BIN/tlemulator" --model "$MODEL" --script demo --script-delay 1500 --exit-after-script 2>&1 |
     sed -u 's/^/[emulator] /'
 sleep 1
+# --- penlink: the sketchpad ends (saving its picture without a desktop).
+kill -TERM "$sketchpad" 2>/dev/null || true
+wait "$sketchpad" 2>/dev/null || true
+grep -h '^screenshot saved' "$work/sketchpad.log" | sed 's/^screenshot saved \([^ ]*\) packets=\(.*\)/== the sketchpad drew \2 Wintab packets: \1/' || true
+# --- end penlink
 echo "== done. Drive it yourself: $BIN/TLTablet & $BIN/tlemulator --model $MODEL   (then type 'help')"
