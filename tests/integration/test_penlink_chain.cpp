@@ -248,37 +248,42 @@ TEST(PenlinkChain, SaiRulesFollowTheForeground) {
     config.mapping.workRect = QRect(0, 0, 100, 100);
     manager->setConfiguration(config);
 
-    // A stroke of four samples; waits until the driver has published them.
-    auto stroke = [&] {
-        const uint32_t before = server->sampleCount();
+    // Every report the service recorded, of any kind.
+    auto reportCount = [&] {
+        QFile f(record);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().count('\n') : 0;
+    };
+    // A stroke of four samples; done when `done` holds (the driver's worker is the only one that
+    // sees its own counters, so the test watches what comes out).
+    auto stroke = [&](const std::function<bool()>& done) {
         for (const char* command : {"hover 20000 15000", "down 21000 15500 3000", "up 22000 16000", "out"})
             emulator.command(command);
-        EXPECT_TRUE(eventually([&] { return server->sampleCount() >= before + 4; }));
-        QThread::msleep(100); // the device reports of the last sample
+        EXPECT_TRUE(eventually(done, 10));
     };
-    auto reportCount = [&] { return penReports(record).size(); };
+    auto reportsGrowBy4 = [&] {
+        const int before = reportCount();
+        return [&, before] { return reportCount() >= before + 4; };
+    };
 
     auto sai = startCopy("sai.exe");
-    stroke();
+    stroke(reportsGrowBy4());
     EXPECT_EQ(queued(*sai), 0) << "sai got samples without the focus";
-    const size_t reportsBefore = reportCount();
-    EXPECT_GE(reportsBefore, 4u);
 
     sai->send("focus");
     ASSERT_TRUE(sai->waitForLine("focus "));
-    stroke();
-    EXPECT_EQ(queued(*sai), 4);
+    const int reportsBefore = reportCount();
+    stroke([&] { return queued(*sai) == 4; });
+    QThread::msleep(200);
     EXPECT_EQ(reportCount(), reportsBefore) << "a sample sai took still went to the system";
     sai->send("quit");
     ASSERT_TRUE(sai->waitForExit());
 
     auto sai2 = startCopy("sai2.exe");
-    stroke();
+    stroke(reportsGrowBy4());
     EXPECT_EQ(queued(*sai2), 0) << "sai2 got digitizer samples";
     config.pen.deviceMode = TLDeviceModePen; // pointer reports
     manager->setConfiguration(config);
-    stroke();
-    EXPECT_EQ(queued(*sai2), 4);
+    stroke([&] { return queued(*sai2) == 4; });
 
     manager.reset();
     setup.reset();
