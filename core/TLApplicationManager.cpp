@@ -6,7 +6,6 @@
 #include "core/TLTabletSearch.h"
 #include "core/TLUsbListener.h"
 
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QMetaObject>
 #include <QTimer>

@@ -25,6 +25,7 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
+trap 'exit 141' PIPE
 
 if [ -z "${DISPLAY:-}" ]; then
     command -v Xvfb >/dev/null || { echo "no display and no Xvfb: install xvfb (./dev.sh run does)"; exit 1; }
@@ -42,9 +43,11 @@ fi
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-"$BIN/tlxwatch" --interval 150 2>&1 | sed -u 's/^/[x server] /' &
+# Each program's own process id is kept (its output goes through a prefixing filter that ends
+# with it), so that stopping it stops exactly that program.
+"$BIN/tlxwatch" --interval 150 > >(sed -u 's/^/[x server] /') 2>&1 &
 pids+=($!)
-"$BIN/tlvinputd" 2>&1 | sed -u 's/^/[tlvinputd] /' &
+"$BIN/tlvinputd" > >(sed -u 's/^/[tlvinputd] /') 2>&1 &
 pids+=($!)
 sleep 0.5
 # --- penlink: a drawing program takes the pen through the Wintab library (tools/sketchpad). Without
@@ -55,7 +58,7 @@ QT_QPA_PLATFORM=xcb "$BIN/sketchpad" "${sketch_args[@]}" >"$work/sketchpad.log" 
 sketchpad=$!
 pids+=($sketchpad)
 # --- end penlink
-"$BIN/TLTablet" 2>&1 | sed -u 's/^/[driver] /' &
+"$BIN/TLTablet" > >(sed -u 's/^/[driver] /') 2>&1 &
 pids+=($!)
 sleep 1
 

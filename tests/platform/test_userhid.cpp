@@ -170,6 +170,45 @@ TEST_F(UserHid, VanishingDeviceFailsReadsAndWrites) {
     EXPECT_TRUE(service->open(device.interfacePath()));
 }
 
+TEST_F(UserHid, UntimedReadWaitsForAReportOrAnInterruption) {
+    ASSERT_TRUE(device.start(path, "dev1", tabletDescription()));
+    auto h = service->open(device.interfacePath());
+    ASSERT_TRUE(h && h->canInterruptReads());
+    // A read without a time-out takes the next report, however long it takes to come.
+    auto reader = std::async(std::launch::async, [&] {
+        uint8_t buf[13] = {};
+        return h->readReport(buf, sizeof buf, -1) ? buf[1] : 0;
+    });
+    EXPECT_EQ(reader.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    const uint8_t key[8] = {9, 0x42, 1, 1, 4, 0, 0, 0};
+    EXPECT_EQ(device.sendInputReport(key, sizeof key), 1u);
+    EXPECT_EQ(reader.get(), 0x42);
+    // Another thread ends the wait, and later reads fail at once.
+    auto waiting = std::async(std::launch::async, [&] {
+        uint8_t buf[13] = {};
+        return h->readReport(buf, sizeof buf, -1);
+    });
+    EXPECT_EQ(waiting.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+    h->interruptReads();
+    ASSERT_EQ(waiting.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_FALSE(waiting.get());
+    uint8_t buf[13] = {};
+    EXPECT_FALSE(h->readReport(buf, sizeof buf, -1));
+    // A device that has gone: after the hang-up a reader idles until it is interrupted.
+    auto gone = service->open(device.interfacePath());
+    ASSERT_TRUE(gone);
+    device.stop();
+    EXPECT_FALSE(gone->readReport(buf, sizeof buf, -1)); // the hang-up itself fails the read at once
+    auto idle = std::async(std::launch::async, [&] {
+        uint8_t b[13] = {};
+        return gone->readReport(b, sizeof b, -1);
+    });
+    EXPECT_EQ(idle.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+    gone->interruptReads();
+    ASSERT_EQ(idle.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_FALSE(idle.get());
+}
+
 TEST_F(UserHid, OneLiveDevicePerName) {
     ASSERT_TRUE(device.start(path, "dev1", tabletDescription()));
     TLUserHidDevice second;
