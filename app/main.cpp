@@ -2,6 +2,7 @@
 #include "app/SingleApplication.h"
 #include "app/TLDriverSetup.h"
 #include "app/TLLanguage.h"
+#include "app/TLWintabWiring.h"
 #include "config/TLConfigFiles.h"
 #include "config/TLConfigHolders.h"
 #include "config/TLResourceTables.h"
@@ -81,6 +82,8 @@ int main(int argc, char* argv[]) {
     quitOnSignals(app);
 
     TLDriverOptions driver;
+    // Drawing programs that load the Wintab library get the pen through the driver's Wintab server.
+    driver.makeWintabPublisher = [] { return tlDriverWintabPublisher(); };
     // Hot-key messages come from the worker thread; the tip box takes them on the GUI thread.
     driver.hotkeyMessage = [](const QString& text) { TLTipMessageBox::request(text, false); };
     MainWindow::Options options;
