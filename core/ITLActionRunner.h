@@ -19,7 +19,7 @@ struct TLActionHost {
     std::atomic<int32_t>* buttonState = nullptr; // bit 0 left, 1 right, 2 middle, 3 eraser mode
     // The last mapped pen position (0..32767 each), where wheel actions land.
     std::function<void(int32_t& x, int32_t& y)> lastPenPosition;
-    std::function<void()> switchScreen;             // the monitor-switch action ran
+    std::function<void()> switchScreen;                 // the monitor-switch action ran
     std::function<void(int32_t dial)> dialActionSwitch; // a dial key was pressed
     // A hot-key message for the user (shown by the window's tip box when it is switched on).
     std::function<void(const QString& text)> hotkeyMessage;

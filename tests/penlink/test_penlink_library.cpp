@@ -18,9 +18,9 @@
 #include <regex>
 #include <set>
 #include <string>
-#include <thread>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 

@@ -73,20 +73,58 @@ struct api {
 };
 
 static const char* const kExportNames[] = {
-    "GetVersion", "WTInfoA", "WTInfoW", "WTOpenA", "WTOpenW", "WTClose", "WTPacketsGet", "WTPacket",
-    "WTEnable", "WTOverlap", "WTConfig", "WTGetA", "WTGetW", "WTSetA", "WTSetW", "WTExtGet", "WTExtSet",
-    "WTSave", "WTRestore", "WTPacketsPeek", "WTDataGet", "WTDataPeek", "WTQueueSizeGet", "WTQueueSizeSet",
-    "WTQueuePacketsEx", "WTMgrOpen", "WTMgrClose", "WTMgrContextEnum", "WTMgrContextOwner", "WTMgrDefContext",
-    "WTMgrDefContextEx", "WTMgrDeviceConfig", "WTMgrExt", "WTMgrCsrEnable", "WTMgrCsrButtonMap",
-    "WTMgrCsrPressureBtnMarks", "WTMgrCsrPressureResponse", "WTMgrCsrExt", "WTMgrCsrPressureBtnMarksEx",
-    "WTMgrConfigReplaceExA", "WTMgrConfigReplaceExW", "WTMgrPacketHookExA", "WTMgrPacketHookExW",
-    "WTMgrPacketUnhook", "WTMgrPacketHookNext",
+    "GetVersion",
+    "WTInfoA",
+    "WTInfoW",
+    "WTOpenA",
+    "WTOpenW",
+    "WTClose",
+    "WTPacketsGet",
+    "WTPacket",
+    "WTEnable",
+    "WTOverlap",
+    "WTConfig",
+    "WTGetA",
+    "WTGetW",
+    "WTSetA",
+    "WTSetW",
+    "WTExtGet",
+    "WTExtSet",
+    "WTSave",
+    "WTRestore",
+    "WTPacketsPeek",
+    "WTDataGet",
+    "WTDataPeek",
+    "WTQueueSizeGet",
+    "WTQueueSizeSet",
+    "WTQueuePacketsEx",
+    "WTMgrOpen",
+    "WTMgrClose",
+    "WTMgrContextEnum",
+    "WTMgrContextOwner",
+    "WTMgrDefContext",
+    "WTMgrDefContextEx",
+    "WTMgrDeviceConfig",
+    "WTMgrExt",
+    "WTMgrCsrEnable",
+    "WTMgrCsrButtonMap",
+    "WTMgrCsrPressureBtnMarks",
+    "WTMgrCsrPressureResponse",
+    "WTMgrCsrExt",
+    "WTMgrCsrPressureBtnMarksEx",
+    "WTMgrConfigReplaceExA",
+    "WTMgrConfigReplaceExW",
+    "WTMgrPacketHookExA",
+    "WTMgrPacketHookExW",
+    "WTMgrPacketUnhook",
+    "WTMgrPacketHookNext",
 };
 #define EXPORT_COUNT (sizeof kExportNames / sizeof kExportNames[0])
 _Static_assert(sizeof(struct api) == EXPORT_COUNT * sizeof(void*), "one pointer per export");
 
 /* The packet layout the probe asks for. */
-#define PROBE_PKTDATA (PK_STATUS | PK_SERIAL_NUMBER | PK_CURSOR | PK_BUTTONS | PK_X | PK_Y | PK_NORMAL_PRESSURE)
+#define PROBE_PKTDATA                                                                                        \
+    (PK_STATUS | PK_SERIAL_NUMBER | PK_CURSOR | PK_BUTTONS | PK_X | PK_Y | PK_NORMAL_PRESSURE)
 typedef struct {
     UINT status;
     UINT serial;
@@ -146,14 +184,14 @@ static int createWindow(void) {
     g_window = xcb_generate_id(g_conn);
     const uint32_t values[] = {screen->white_pixel, XCB_EVENT_MASK_STRUCTURE_NOTIFY};
     xcb_create_window(g_conn, XCB_COPY_FROM_PARENT, g_window, screen->root, 10, 10, 320, 240, 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK,
-                      values);
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                      XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
     const char* title = "wintab-probe";
     xcb_change_property(g_conn, XCB_PROP_MODE_REPLACE, g_window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                         (uint32_t)strlen(title), title);
     const uint32_t pid = (uint32_t)getpid();
-    xcb_change_property(g_conn, XCB_PROP_MODE_REPLACE, g_window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1,
-                        &pid);
+    xcb_change_property(g_conn, XCB_PROP_MODE_REPLACE, g_window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32,
+                        1, &pid);
     xcb_map_window(g_conn, g_window);
     g_atom = atom(PENLINK_MESSAGE_ATOM);
     xcb_flush(g_conn);
@@ -233,8 +271,9 @@ static int command(char* line) {
         pumpX();
         printf("pong\n");
     } else if (strcmp(cmd, "help") == 0) {
-        printf("commands: info CAT IDX | open [0|1] | close | enable 0|1 | packets N | peek | packet SERIAL | "
-               "queue | auto | focus | unload | exit-without-close | crash | ping | quit\n");
+        printf(
+            "commands: info CAT IDX | open [0|1] | close | enable 0|1 | packets N | peek | packet SERIAL | "
+            "queue | auto | focus | unload | exit-without-close | crash | ping | quit\n");
     } else if (strcmp(cmd, "info") == 0) {
         if (!needLib())
             return 1;
