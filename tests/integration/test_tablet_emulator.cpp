@@ -4,6 +4,7 @@
 #include "core/TLTabletSearch.h"
 #include "platform/linux/TLLinuxHidService.h"
 #include "tests/support/TLEmulatorProcess.h"
+#include "tests/support/TLStrokeScript.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,22 +20,6 @@ std::shared_ptr<ITLHidService> privateService(const QTemporaryDir& dir) {
     options.userDeviceDirectory = dir.path().toStdString();
     options.includeHidraw = false;
     return tlCreateHidService(options);
-}
-
-QStringList recordedCommands(const QString& file) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-// Mode command as the emulator records it: the output report in hex, zero-padded to its length.
-QString command(int b1, int b2, int length) {
-    QStringList bytes{QStringLiteral("09"), QStringLiteral("%1").arg(b1, 2, 16, QLatin1Char('0')),
-                      QStringLiteral("%1").arg(b2, 2, 16, QLatin1Char('0'))};
-    while (bytes.size() < length)
-        bytes << QStringLiteral("00");
-    return bytes.join(QLatin1Char(' ')).toUpper();
 }
 
 struct Reports {
@@ -73,7 +58,7 @@ TEST(TabletEmulator, FoundOpenedSwitchedAndDeliversAStrokeByteForByte) {
     EXPECT_TRUE(c.hasKeys);
     EXPECT_FALSE(c.hasInfo6);
     EXPECT_GT(c.maxX, 0x01ABCDu); // a 3-byte coordinate limit, above the stroke's X
-    EXPECT_TRUE(recordedCommands(record).isEmpty()) << "the search must not switch the tablet";
+    EXPECT_TRUE(tlFileLines(record).isEmpty()) << "the search must not switch the tablet";
 
     Reports reports;
     TLTablet tablet(service);
@@ -85,37 +70,10 @@ TEST(TabletEmulator, FoundOpenedSwitchedAndDeliversAStrokeByteForByte) {
     ASSERT_TRUE(tablet.open(c.devicePath.toStdString()));
     EXPECT_EQ(tablet.context().maxX, c.maxX);
 
-    // A stroke: hover in, tip down with a pressure ramp and tilt, lift, leave.
-    struct Sample {
-        int status;
-        uint32_t x, y;
-        uint16_t p;
-        int tx, ty;
-    };
-    const Sample stroke[] = {
-        {0xA0, 1000, 2000, 0, 0, 0},          {0xA1, 1100, 2050, 100, 5, -5},
-        {0xA1, 70000, 2100, 2000, 10, -20},   {0xA1, 0x01ABCD, 0x012345, 8191, 60, -60},
-        {0xA0, 0x01ABCD, 0x012345, 0, -1, 1}, {0xC0, 0x01ABCD, 0x012345, 0, 0, 0},
-    };
-    QFile script(dir.filePath(QStringLiteral("stroke.txt")));
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    std::vector<std::vector<uint8_t>> expected;
-    for (const Sample& s : stroke) {
-        script.write(QStringLiteral("pen 0x%1 %2 %3 %4 %5 %6\n")
-                         .arg(s.status, 0, 16)
-                         .arg(s.x)
-                         .arg(s.y)
-                         .arg(s.p)
-                         .arg(s.tx)
-                         .arg(s.ty)
-                         .toLatin1());
-        // Report 9, class 0x41, status, X and Y in three bytes, pressure, tilt in bytes 11 and 12.
-        expected.push_back({9, 0x41, uint8_t(s.status), uint8_t(s.x), uint8_t(s.x >> 8), uint8_t(s.x >> 16),
-                            uint8_t(s.y), uint8_t(s.y >> 8), uint8_t(s.y >> 16), uint8_t(s.p),
-                            uint8_t(s.p >> 8), uint8_t(int8_t(s.tx)), uint8_t(int8_t(s.ty))});
-    }
-    script.close();
-    emu.command(QStringLiteral("play ") + script.fileName());
+    const QString script = dir.filePath(QStringLiteral("stroke.txt"));
+    const std::vector<std::vector<uint8_t>> expected = tlWriteStrokeScript(script);
+    ASSERT_FALSE(expected.empty());
+    emu.command(QStringLiteral("play ") + script);
     ASSERT_TRUE(reports.waitFor(expected.size()));
     tablet.close();
     {
@@ -126,7 +84,7 @@ TEST(TabletEmulator, FoundOpenedSwitchedAndDeliversAStrokeByteForByte) {
     // Once the tablet's connection is gone, the emulator has seen every command it sent: the first
     // one and, as the tablet has keys, the second.
     ASSERT_TRUE(emu.waitForLine(QStringLiteral("clients: 0")));
-    EXPECT_EQ(recordedCommands(record), QStringList({command(1, 4, 8), command(2, 2, 8)}));
+    EXPECT_EQ(tlFileLines(record), QStringList({tlModeCommandHex(1, 4, 8), tlModeCommandHex(2, 2, 8)}));
 }
 
 TEST(TabletEmulator, ModeCommandsFollowTheModelsCapabilities) {
@@ -156,8 +114,8 @@ TEST(TabletEmulator, ModeCommandsFollowTheModelsCapabilities) {
         const int length = c.extra.isEmpty() ? 8 : 65;
         QStringList expected;
         for (const auto& cmd : c.commands)
-            expected << command(cmd.first, cmd.second, length);
-        EXPECT_EQ(recordedCommands(record), expected) << c.model;
+            expected << tlModeCommandHex(cmd.first, cmd.second, length);
+        EXPECT_EQ(tlFileLines(record), expected) << c.model;
     }
 }
 

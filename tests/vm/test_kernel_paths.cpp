@@ -12,6 +12,7 @@
 #include "platform/linux/TLLinuxHidService.h"
 #include "tests/support/TLEmulatorProcess.h"
 #include "tests/support/TLHotplugRecorder.h"
+#include "tests/support/TLStrokeScript.h"
 #include "tests/support/TLTestEvents.h"
 
 #include <QDir>
@@ -67,21 +68,6 @@ bool eventually(const std::function<bool()>& condition, int timeoutMs = 15000) {
         QThread::msleep(20);
     }
     return true;
-}
-
-QStringList fileLines(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-QString commandHex(int b1, int b2, int length) {
-    std::vector<uint8_t> r(static_cast<size_t>(length), 0);
-    r[0] = 9;
-    r[1] = static_cast<uint8_t>(b1);
-    r[2] = static_cast<uint8_t>(b2);
-    return QString::fromStdString(tlReportToHex(r.data(), r.size()));
 }
 
 QString run(const QString& program, const QStringList& args) {
@@ -161,7 +147,7 @@ TEST(KernelUsbTablet, FoundOpenedSwitchedAndDeliversAStrokeByteForByte) {
     EXPECT_FALSE(c.hasInfo6);
     EXPECT_FALSE(c.string23.isEmpty());
     EXPECT_GT(c.maxX, 0x01ABCDu);
-    EXPECT_TRUE(fileLines(record).isEmpty()) << "the search must not switch the tablet";
+    EXPECT_TRUE(tlFileLines(record).isEmpty()) << "the search must not switch the tablet";
 
     std::mutex mutex;
     std::condition_variable cv;
@@ -175,37 +161,12 @@ TEST(KernelUsbTablet, FoundOpenedSwitchedAndDeliversAStrokeByteForByte) {
     ASSERT_TRUE(tablet.open(c.devicePath.toStdString()));
     EXPECT_EQ(tablet.context().maxX, c.maxX);
     // A hidraw write returns once the device has taken the report: both commands are in.
-    EXPECT_EQ(fileLines(record), QStringList({commandHex(1, 4, 8), commandHex(2, 2, 8)}));
+    EXPECT_EQ(tlFileLines(record), QStringList({tlModeCommandHex(1, 4, 8), tlModeCommandHex(2, 2, 8)}));
 
-    struct Sample {
-        int status;
-        uint32_t x, y;
-        uint16_t p;
-        int tx, ty;
-    };
-    const Sample stroke[] = {
-        {0xA0, 1000, 2000, 0, 0, 0},          {0xA1, 1100, 2050, 100, 5, -5},
-        {0xA1, 70000, 2100, 2000, 10, -20},   {0xA1, 0x01ABCD, 0x012345, 8191, 60, -60},
-        {0xA0, 0x01ABCD, 0x012345, 0, -1, 1}, {0xC0, 0x01ABCD, 0x012345, 0, 0, 0},
-    };
-    QFile script(dir.filePath(QStringLiteral("stroke.txt")));
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    std::vector<std::vector<uint8_t>> expected;
-    for (const Sample& s : stroke) {
-        script.write(QStringLiteral("pen 0x%1 %2 %3 %4 %5 %6\n")
-                         .arg(s.status, 0, 16)
-                         .arg(s.x)
-                         .arg(s.y)
-                         .arg(s.p)
-                         .arg(s.tx)
-                         .arg(s.ty)
-                         .toLatin1());
-        expected.push_back({9, 0x41, uint8_t(s.status), uint8_t(s.x), uint8_t(s.x >> 8), uint8_t(s.x >> 16),
-                            uint8_t(s.y), uint8_t(s.y >> 8), uint8_t(s.y >> 16), uint8_t(s.p),
-                            uint8_t(s.p >> 8), uint8_t(int8_t(s.tx)), uint8_t(int8_t(s.ty))});
-    }
-    script.close();
-    emu.command(QStringLiteral("play ") + script.fileName());
+    const QString script = dir.filePath(QStringLiteral("stroke.txt"));
+    const std::vector<std::vector<uint8_t>> expected = tlWriteStrokeScript(script);
+    ASSERT_FALSE(expected.empty());
+    emu.command(QStringLiteral("play ") + script);
     {
         std::unique_lock<std::mutex> lock(mutex);
         ASSERT_TRUE(
@@ -251,8 +212,8 @@ TEST(KernelUsbTablet, ModeCommandsFollowTheModelsCapabilities) {
         const int length = c.extra.contains("65") ? 65 : 8;
         QStringList expected;
         for (const auto& cmd : c.commands)
-            expected << commandHex(cmd.first, cmd.second, length);
-        EXPECT_EQ(fileLines(record), expected) << c.model;
+            expected << tlModeCommandHex(cmd.first, cmd.second, length);
+        EXPECT_EQ(tlFileLines(record), expected) << c.model;
     }
 }
 
@@ -287,7 +248,7 @@ TEST(KernelUsbTablet, WedgedTabletCostsOneKernelWriteTimeout) {
         }
         std::printf("open of %s with '%s': %lld ms\n", c.model, c.wedge, static_cast<long long>(t.elapsed()));
         EXPECT_LT(t.elapsed(), 8000) << c.model;
-        EXPECT_EQ(fileLines(record).size(), c.commands) << c.model;
+        EXPECT_EQ(tlFileLines(record).size(), c.commands) << c.model;
 
         // Once it answers again it opens as usual.
         emu.command(QStringLiteral("wedge off"));
