@@ -9,6 +9,7 @@
 #include "platform/linux/wintab/TLLinuxWintabPlatform.h"
 #include "tests/penlink/TLLineProcess.h"
 #include "tests/support/TLEmulatorProcess.h"
+#include "tests/support/TLWait.h"
 #include "tests/support/TLXvfb.h"
 #include "wintab_server/WintabManager.h"
 
@@ -51,16 +52,6 @@ std::vector<PenReport> penReports(const QString& path) {
         out.push_back({b[3], b[4] | b[5] << 8, b[6] | b[7] << 8, b[8] | b[9] << 8});
     }
     return out;
-}
-
-bool eventually(const std::function<bool()>& condition, int seconds = 15) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        QThread::msleep(10);
-    }
-    return true;
 }
 
 TEST(PenlinkChain, EmulatedStrokeReachesTheProbeAsMessagesAndPackets) {
@@ -124,7 +115,7 @@ TEST(PenlinkChain, EmulatedStrokeReachesTheProbeAsMessagesAndPackets) {
     config.mapping.screenRect = QRect(0, 0, 1000, 1000);
     config.mapping.workRect = QRect(0, 0, 100, 100);
     manager->setConfiguration(config);
-    ASSERT_TRUE(eventually([&] { return server->clientCount() == 1; }, 5)) << "the probe did not connect";
+    ASSERT_TRUE(tlEventually([&] { return server->clientCount() == 1; }, 5)) << "the probe did not connect";
 
     for (const char* command : {"hover 25400 15875", "down 25400 15875 2000", "down 30000 20000 5000",
                                 "down 38100 23812 8191", "up 38100 23812", "out"})
@@ -151,7 +142,7 @@ TEST(PenlinkChain, EmulatedStrokeReachesTheProbeAsMessagesAndPackets) {
 
     // Every pen report the driver wrote has its packet, with the same pressure and position.
     std::vector<PenReport> reports;
-    ASSERT_TRUE(eventually([&] {
+    ASSERT_TRUE(tlEventually([&] {
         reports = penReports(record);
         return reports.size() >= packets.size();
     }));
@@ -258,7 +249,7 @@ TEST(PenlinkChain, SaiRulesFollowTheForeground) {
     auto stroke = [&](const std::function<bool()>& done) {
         for (const char* command : {"hover 20000 15000", "down 21000 15500 3000", "up 22000 16000", "out"})
             emulator.command(command);
-        EXPECT_TRUE(eventually(done, 10));
+        EXPECT_TRUE(tlEventually(done, 10));
     };
     auto reportsGrowBy4 = [&] {
         const int before = reportCount();

@@ -6,6 +6,7 @@
 #include "core/TLApplicationManager.h"
 #include "core/TLEvent.h"
 #include "tests/support/TLEmulatorProcess.h"
+#include "tests/support/TLWait.h"
 
 #include <QFile>
 #include <QProcess>
@@ -19,16 +20,6 @@
 namespace {
 
 const QString ServicePath = QStringLiteral(TL_TEST_BIN_DIR "/tlvinputd");
-
-bool eventually(const std::function<bool()>& condition, int seconds = 15) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        QThread::msleep(10);
-    }
-    return true;
-}
 
 // Recorded reports with their trailing zero bytes cut off, for readable expectations.
 QStringList recordLines(const QString& path) {
@@ -129,7 +120,7 @@ TEST_F(PipelineEmulator, StrokePenButtonAndWheelReachTheVirtualDeviceByteForByte
         "09 05 03 00 00 00 01",          // one step up
         "09 0a 02 c0 ff 5f fe 5f",       // out of range
     };
-    EXPECT_TRUE(eventually([&] { return recordLines(m_record).size() >= expected.size(); }))
+    EXPECT_TRUE(tlEventually([&] { return recordLines(m_record).size() >= expected.size(); }))
         << recordLines(m_record).join('\n').toStdString();
     EXPECT_EQ(recordLines(m_record).join('\n').toStdString(), expected.join('\n').toStdString());
 }
@@ -146,11 +137,11 @@ TEST_F(PipelineEmulator, PenDownWhenTheTabletLeavesIsLifted) {
     config.mapping.workRect = QRect(0, 0, 100, 100);
     m_manager->setConfiguration(config);
     emulator.command("down 25400 15875 4000");
-    ASSERT_TRUE(eventually([&] { return recordLines(m_record).size() >= 1; }));
+    ASSERT_TRUE(tlEventually([&] { return recordLines(m_record).size() >= 1; }));
     EXPECT_EQ(recordLines(m_record).first(), "09 07 01 01 ff 3f ff 3f"); // absolute pointer, button down
     ASSERT_TRUE(emulator.quit());
     // The removal reaches the manager through hot-plug; the button is let go where the pen was.
-    ASSERT_TRUE(eventually([&] { return recordLines(m_record).size() >= 2; }));
+    ASSERT_TRUE(tlEventually([&] { return recordLines(m_record).size() >= 2; }));
     EXPECT_EQ(recordLines(m_record).at(1), "09 07 01 00 ff 3f ff 3f");
     EXPECT_EQ(m_manager->tabletCount(), 0);
 }

@@ -8,6 +8,7 @@
 #include "platform/linux/TLXTestPointer.h"
 #include "platform/linux/TLXTestProbe.h"
 #include "tests/support/TLTestEvents.h"
+#include "tests/support/TLWait.h"
 #include "tests/support/TLXvfb.h"
 
 #include <QFile>
@@ -66,17 +67,6 @@ std::shared_ptr<ITLHidService> hidServiceFor(const QString& dir) {
     return tlCreateHidService(options);
 }
 
-// Waits (bounded) until the condition holds.
-bool eventually(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        QThread::msleep(10);
-    }
-    return true;
-}
-
 QStringList recordLines(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -115,7 +105,7 @@ TEST(VinputService, RecordsTheReportsOfMouseActionsAndCountsBadOnes) {
     unknown[1] = 0x33;
     EXPECT_TRUE(device->writeReport(unknown.data(), unknown.size(), 1000));
 
-    ASSERT_TRUE(eventually([&] { return recordLines(record).size() >= 5; }));
+    ASSERT_TRUE(tlEventually([&] { return recordLines(record).size() >= 5; }, 10));
     const QStringList lines = recordLines(record);
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[0], hex(tlvi::relativeMouseReport(2, 0)));
@@ -151,11 +141,13 @@ TEST(VinputService, XTestBackendMovesThePointerAndPressesButtons) {
     int x = -1, y = -1;
     unsigned int buttons = 0;
     auto pointerIs = [&](int wantX, int wantY, unsigned int wantButtons) {
-        return eventually([&] {
-            return probe.pointer(x, y, buttons) && x == wantX && y == wantY &&
-                   (buttons & (TLXTestProbe::Button1 | TLXTestProbe::Button2 | TLXTestProbe::Button3)) ==
-                       wantButtons;
-        });
+        return tlEventually(
+            [&] {
+                return probe.pointer(x, y, buttons) && x == wantX && y == wantY &&
+                       (buttons & (TLXTestProbe::Button1 | TLXTestProbe::Button2 | TLXTestProbe::Button3)) ==
+                           wantButtons;
+            },
+            10);
     };
     auto write = [&](const tlvi::Report& r) { return device->writeReport(r.data(), r.size(), 1000); };
 
