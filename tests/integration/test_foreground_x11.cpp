@@ -11,6 +11,7 @@
 #include "platform/linux/TLXTestKeyboard.h"
 #include "platform/linux/TLXTestProbe.h"
 #include "tests/support/TLFakeHidService.h"
+#include "tests/support/TLKeyLog.h"
 #include "tests/support/TLXvfb.h"
 
 #include <QDir>
@@ -59,13 +60,6 @@ QString copyProgram(const QTemporaryDir& dir, const QString& name) {
         return {};
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return QFileInfo(target).canonicalFilePath();
-}
-
-std::string describe(const std::vector<Key>& keys) {
-    std::string s;
-    for (const Key& k : keys)
-        s += k.keysym + (k.pressed ? "+ " : "- ");
-    return s;
 }
 
 TLAction key(const char* text) {
@@ -173,7 +167,7 @@ TEST(ForegroundX11, KindsPresetsAndToolShortcutsFollowTheActiveWindow) {
             {"a", false}, {"e", true},  {"e", false}, {"v", true},  {"v", false}, {"a", true},  {"a", false},
         };
         // One more than expected: nothing else arrives.
-        EXPECT_EQ(describe(probe.keyEvents(expected.size() + 1, 1500)), describe(expected));
+        EXPECT_EQ(tlDescribeKeys(probe.keyEvents(expected.size() + 1, 1500)), tlDescribeKeys(expected));
         clearAppPresets();
     }
 

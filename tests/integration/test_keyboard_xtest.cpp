@@ -3,6 +3,7 @@
 #include "core/TLEventInvoker.h"
 #include "platform/linux/TLXTestKeyboard.h"
 #include "platform/linux/TLXTestProbe.h"
+#include "tests/support/TLKeyLog.h"
 #include "tests/support/TLXvfb.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +12,6 @@
 namespace {
 
 using Key = TLXTestProbe::KeyEvent;
-
-std::string describe(const std::vector<Key>& keys) {
-    std::string s;
-    for (const Key& k : keys)
-        s += k.keysym + (k.pressed ? "+ " : "- ");
-    return s;
-}
 
 } // namespace
 
@@ -53,7 +47,7 @@ TEST(KeyboardXTest, CombinationsArriveAsSeparateKeyEventsInOrder) {
         {"Alt_L", false},    {"a", false},       {"Super_L", true}, {"Super_L", false},
         {"Shift_L", true},   {"Shift_L", false}, {"KP_Add", true},  {"KP_Add", false},
     };
-    EXPECT_EQ(describe(probe.keyEvents(expected.size(), 5000)), describe(expected));
+    EXPECT_EQ(tlDescribeKeys(probe.keyEvents(expected.size(), 5000)), tlDescribeKeys(expected));
 
     auto keyboard = TLXTestKeyboard::open(xvfb.displayName());
     EXPECT_TRUE(keyboard->injectKey(13, true, true));
@@ -70,6 +64,6 @@ TEST(KeyboardXTest, CombinationsArriveAsSeparateKeyEventsInOrder) {
     }
     const std::vector<Key> all = probe.keyEvents(expected.size() + 10, 5000);
     ASSERT_EQ(all.size(), expected.size() + 10);
-    EXPECT_EQ(describe({all.end() - 10, all.end()}),
+    EXPECT_EQ(tlDescribeKeys({all.end() - 10, all.end()}),
               "KP_Enter+ KP_Enter- Control_R+ Control_R- Clear+ Clear- Super_L+ Super_L- Super_R+ Super_R- ");
 }

@@ -5,6 +5,7 @@
 #include "core/TLApplicationManager.h"
 #include "platform/linux/TLXTestProbe.h"
 #include "tests/support/TLEmulatorProcess.h"
+#include "tests/support/TLKeyLog.h"
 #include "tests/support/TLXvfb.h"
 
 #include <QTemporaryDir>
@@ -14,13 +15,6 @@
 namespace {
 
 using Key = TLXTestProbe::KeyEvent;
-
-std::string describe(const std::vector<Key>& keys) {
-    std::string s;
-    for (const Key& k : keys)
-        s += k.keysym + (k.pressed ? "+ " : "- ");
-    return s;
-}
 
 TEST(PipelineXvfb, ExpressKeysTapCombinationsAndHoldModifiersUntilTheTabletLeaves) {
     if (!TLXvfb::available())
@@ -58,16 +52,16 @@ TEST(PipelineXvfb, ExpressKeysTapCombinationsAndHoldModifiersUntilTheTabletLeave
     emulator.command("key 1 press");
     emulator.command("key 1 release");
     const std::vector<Key> tap = {{"Control_L", true}, {"z", true}, {"Control_L", false}, {"z", false}};
-    EXPECT_EQ(describe(probe.keyEvents(tap.size(), 5000)), describe(tap));
+    EXPECT_EQ(tlDescribeKeys(probe.keyEvents(tap.size(), 5000)), tlDescribeKeys(tap));
     // Shift is held while the key is held...
     emulator.command("key 2 press");
     std::vector<Key> held = tap;
     held.push_back({"Shift_L", true});
-    EXPECT_EQ(describe(probe.keyEvents(held.size() + 1, 700)), describe(held));
+    EXPECT_EQ(tlDescribeKeys(probe.keyEvents(held.size() + 1, 700)), tlDescribeKeys(held));
     // ...and let go when the tablet leaves with the key still down.
     ASSERT_TRUE(emulator.quit());
     held.push_back({"Shift_L", false});
-    EXPECT_EQ(describe(probe.keyEvents(held.size(), 5000)), describe(held));
+    EXPECT_EQ(tlDescribeKeys(probe.keyEvents(held.size(), 5000)), tlDescribeKeys(held));
     EXPECT_EQ(manager.tabletCount(), 0);
 }
 
