@@ -54,6 +54,55 @@ std::vector<PenReport> penReports(const QString& path) {
     return out;
 }
 
+// The driver as the program wires it, plus its Wintab server on the test's display (its pipe in
+// $XDG_RUNTIME_DIR/tltablet), on the tablets of a private device directory.
+struct WintabDriver {
+    std::shared_ptr<WintabManager> server;
+    std::unique_ptr<TLDriverSetup> setup;
+    std::unique_ptr<TLApplicationManager> manager;
+
+    WintabDriver(const QString& devices, const std::string& displayName) {
+        TLDriverOptions options;
+        options.hidDeviceDirectory = devices.toStdString();
+        options.includeHidraw = false;
+        options.makeWintabPublisher = [this, displayName]() -> std::shared_ptr<ITLWintabPublisher> {
+            auto publisher = tlDriverWintabPublisher(displayName);
+            server = std::dynamic_pointer_cast<WintabManager>(publisher);
+            return publisher;
+        };
+        setup = std::make_unique<TLDriverSetup>(options);
+        manager = std::make_unique<TLApplicationManager>(setup->managerServices());
+        manager->initialize();
+        manager->startWorker();
+    }
+    // The publisher factory keeps this object's address.
+    WintabDriver(const WintabDriver&) = delete;
+    WintabDriver& operator=(const WintabDriver&) = delete;
+    void stop() {
+        manager.reset();
+        setup.reset();
+        server.reset();
+    }
+};
+
+// The pen in digitizer reports, the tablet mapped onto the whole of a 1000x1000 desktop.
+TLDeviceConfig digitizerConfig() {
+    TLDeviceConfig config;
+    config.pen.deviceMode = TLDeviceModePen | TLDeviceModeInk;
+    config.mapping.desktopSize = QSize(1000, 1000);
+    config.mapping.monitorRect = QRect(0, 0, 1000, 1000);
+    config.mapping.screenRect = QRect(0, 0, 1000, 1000);
+    config.mapping.workRect = QRect(0, 0, 100, 100);
+    return config;
+}
+
+// Removes the shared memory the Wintab server of this display left behind.
+void unlinkWintabMemory(int displayNumber) {
+    const TLLinuxWintabPlatform p(std::to_string(displayNumber));
+    ::shm_unlink(p.sharedObjectName(wintab::kBlockBaseName).c_str());
+    ::shm_unlink(p.sharedObjectName(wintab::kMutexBaseName).c_str());
+}
+
 TEST(PenlinkChain, EmulatedStrokeReachesTheProbeAsMessagesAndPackets) {
     if (!TLXvfb::available())
         GTEST_SKIP() << "Xvfb is not installed";
@@ -65,7 +114,6 @@ TEST(PenlinkChain, EmulatedStrokeReachesTheProbeAsMessagesAndPackets) {
     ASSERT_TRUE(runtime.isValid() && devices.isValid());
     QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    const std::string suffix = std::to_string(xvfb.displayNumber());
 
     // The virtual input device, recording.
     const QString record = runtime.filePath("record.txt");
@@ -92,30 +140,12 @@ TEST(PenlinkChain, EmulatedStrokeReachesTheProbeAsMessagesAndPackets) {
     TLEmulatorProcess emulator;
     ASSERT_TRUE(emulator.start({"--model", "GD1060", "--dir", devices.path()}))
         << emulator.lastError().toStdString();
-    std::shared_ptr<WintabManager> server;
-    TLDriverOptions driverOptions;
-    driverOptions.hidDeviceDirectory = devices.path().toStdString();
-    driverOptions.includeHidraw = false;
-    driverOptions.makeWintabPublisher = [&]() -> std::shared_ptr<ITLWintabPublisher> {
-        // As the program wires it, on the test's display (its pipe in $XDG_RUNTIME_DIR/tltablet).
-        auto publisher = tlDriverWintabPublisher(xvfb.displayName());
-        server = std::dynamic_pointer_cast<WintabManager>(publisher);
-        return publisher;
-    };
-    auto setup = std::make_unique<TLDriverSetup>(driverOptions);
-    auto manager = std::make_unique<TLApplicationManager>(setup->managerServices());
-    manager->initialize();
-    manager->startWorker();
-    ASSERT_EQ(manager->tabletCount(), 1);
-    ASSERT_TRUE(server);
-    TLDeviceConfig config;
-    config.pen.deviceMode = TLDeviceModePen | TLDeviceModeInk;
-    config.mapping.desktopSize = QSize(1000, 1000);
-    config.mapping.monitorRect = QRect(0, 0, 1000, 1000);
-    config.mapping.screenRect = QRect(0, 0, 1000, 1000);
-    config.mapping.workRect = QRect(0, 0, 100, 100);
-    manager->setConfiguration(config);
-    ASSERT_TRUE(tlEventually([&] { return server->clientCount() == 1; }, 5)) << "the probe did not connect";
+    WintabDriver driver(devices.path(), xvfb.displayName());
+    ASSERT_EQ(driver.manager->tabletCount(), 1);
+    ASSERT_TRUE(driver.server);
+    driver.manager->setConfiguration(digitizerConfig());
+    ASSERT_TRUE(tlEventually([&] { return driver.server->clientCount() == 1; }, 5))
+        << "the probe did not connect";
 
     for (const char* command : {"hover 25400 15875", "down 25400 15875 2000", "down 30000 20000 5000",
                                 "down 38100 23812 8191", "up 38100 23812", "out"})
@@ -162,15 +192,11 @@ TEST(PenlinkChain, EmulatedStrokeReachesTheProbeAsMessagesAndPackets) {
     }
     EXPECT_TRUE(sawFullPressure);
 
-    manager.reset();
-    setup.reset();
-    server.reset();
+    driver.stop();
     emulator.quit();
     service.terminate();
     service.waitForFinished(10000);
-    const TLLinuxWintabPlatform p(suffix);
-    ::shm_unlink(p.sharedObjectName(wintab::kBlockBaseName).c_str());
-    ::shm_unlink(p.sharedObjectName(wintab::kMutexBaseName).c_str());
+    unlinkWintabMemory(xvfb.displayNumber());
 }
 
 // The application rules with the driver program's foreground tracking: a copy of the probe named
@@ -217,27 +243,10 @@ TEST(PenlinkChain, SaiRulesFollowTheForeground) {
     TLEmulatorProcess emulator;
     ASSERT_TRUE(emulator.start({"--model", "GD1060", "--dir", devices.path()}))
         << emulator.lastError().toStdString();
-    std::shared_ptr<WintabManager> server;
-    TLDriverOptions driverOptions;
-    driverOptions.hidDeviceDirectory = devices.path().toStdString();
-    driverOptions.includeHidraw = false;
-    driverOptions.makeWintabPublisher = [&]() -> std::shared_ptr<ITLWintabPublisher> {
-        auto publisher = tlDriverWintabPublisher(xvfb.displayName());
-        server = std::dynamic_pointer_cast<WintabManager>(publisher);
-        return publisher;
-    };
-    auto setup = std::make_unique<TLDriverSetup>(driverOptions);
-    auto manager = std::make_unique<TLApplicationManager>(setup->managerServices());
-    manager->initialize();
-    manager->startWorker();
-    ASSERT_TRUE(server);
-    TLDeviceConfig config;
-    config.pen.deviceMode = TLDeviceModePen | TLDeviceModeInk; // digitizer reports
-    config.mapping.desktopSize = QSize(1000, 1000);
-    config.mapping.monitorRect = QRect(0, 0, 1000, 1000);
-    config.mapping.screenRect = QRect(0, 0, 1000, 1000);
-    config.mapping.workRect = QRect(0, 0, 100, 100);
-    manager->setConfiguration(config);
+    WintabDriver driver(devices.path(), xvfb.displayName());
+    ASSERT_TRUE(driver.server);
+    TLDeviceConfig config = digitizerConfig();
+    driver.manager->setConfiguration(config);
 
     // Every report the service recorded, of any kind.
     auto reportCount = [&] {
@@ -273,18 +282,14 @@ TEST(PenlinkChain, SaiRulesFollowTheForeground) {
     stroke(reportsGrowBy4());
     EXPECT_EQ(queued(*sai2), 0) << "sai2 got digitizer samples";
     config.pen.deviceMode = TLDeviceModePen; // pointer reports
-    manager->setConfiguration(config);
+    driver.manager->setConfiguration(config);
     stroke([&] { return queued(*sai2) == 4; });
 
-    manager.reset();
-    setup.reset();
-    server.reset();
+    driver.stop();
     emulator.quit();
     service.terminate();
     service.waitForFinished(10000);
-    const TLLinuxWintabPlatform p(std::to_string(xvfb.displayNumber()));
-    ::shm_unlink(p.sharedObjectName(wintab::kBlockBaseName).c_str());
-    ::shm_unlink(p.sharedObjectName(wintab::kMutexBaseName).c_str());
+    unlinkWintabMemory(xvfb.displayNumber());
 }
 
 } // namespace
