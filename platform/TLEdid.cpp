@@ -35,5 +35,6 @@ bool tlDecodeEdid(const uint8_t* data, size_t size, TLEdidInfo& out) {
 
     out.identity = identity;
     out.productCode = product;
+    out.base.assign(data, data + kBlockSize);
     return true;
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // What the driver takes from a monitor's EDID base block.
 //
@@ -15,6 +16,7 @@
 struct TLEdidInfo {
     std::string identity;
     uint32_t productCode = 0;
+    std::vector<uint8_t> base; // the 128-byte base block itself
 };
 
 // Decodes an EDID. False (out unchanged) unless there is a complete 128-byte base block with the

@@ -32,6 +32,8 @@ struct TLSystemMonitor {
     TLMonitorRect infoDesktop; // bounding rectangle of all infoRects
     uint64_t handle = 0;       // the window system's id of the monitor (never 0 for a real one)
     int orientation = 0;       // 0..3: rotation by 0, 90, 180, 270 degrees
+    bool reflected = false;    // the output's transform mirrors the picture (x or y reflection)
+    std::vector<uint8_t> edid; // the 128-byte EDID base block as the monitor sent it; empty without one
 };
 
 // The most monitors a list holds; further monitors are ignored.

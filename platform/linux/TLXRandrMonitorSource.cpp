@@ -95,6 +95,7 @@ void collect(Display* dpy, std::vector<TLSystemMonitor>& out) {
         TLSystemMonitor m;
         m.handle = res->outputs[i];
         m.orientation = orientationOf(ci->rotation);
+        m.reflected = (ci->rotation & (RR_Reflect_X | RR_Reflect_Y)) != 0;
         m.infoRect = {ci->x, ci->y, static_cast<int>(ci->width), static_cast<int>(ci->height)};
         // X has one desktop space: the CRTC rectangle (rotation and scaling applied) is both the
         // mode's place and the monitor's. The mode's own pixel size would differ under a scaling
@@ -106,6 +107,7 @@ void collect(Display* dpy, std::vector<TLSystemMonitor>& out) {
         if (readEdid(dpy, res->outputs[i], edidAtom, edid)) {
             m.identity = edid.identity;
             m.productCode = edid.productCode;
+            m.edid = edid.base;
         }
         out.push_back(m);
     }

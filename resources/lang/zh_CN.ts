@@ -4,72 +4,58 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="227"/>
         <source>Pen</source>
         <translation>笔</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="227"/>
         <source>Hot Key</source>
         <translation>快捷键</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="228"/>
         <source>Mapping</source>
         <translation>映射</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="228"/>
         <source>About</source>
         <translation>关于</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="229"/>
         <source> Tablet Driver</source>
         <translation> 数位板驱动</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="233"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="234"/>
         <source>Default</source>
         <translation>默认</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="235"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="242"/>
         <source>Show Window</source>
         <translation>显示窗口</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="243"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="246"/>
         <source>Tablet Driver</source>
         <translation>数位板驱动</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="505"/>
         <source>Action</source>
         <translation>功能</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="536"/>
         <source>Configuration saved</source>
         <translation>配置已保存</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="538"/>
         <source>Failed to save the configuration</source>
         <translation>配置保存失败</translation>
     </message>
@@ -77,27 +63,22 @@
 <context>
     <name>TLAboutPanel</name>
     <message>
-        <location filename="../../ui/TLAboutPanel.cpp" line="70"/>
         <source>Version</source>
         <translation>版本</translation>
     </message>
     <message>
-        <location filename="../../ui/TLAboutPanel.cpp" line="71"/>
         <source>Company</source>
         <translation>公司</translation>
     </message>
     <message>
-        <location filename="../../ui/TLAboutPanel.cpp" line="72"/>
         <source>Copyright © 2019-2026 TALVO. All rights reserved.</source>
         <translation>版权所有 © 2019-2026 TALVO。保留所有权利。</translation>
     </message>
     <message>
-        <location filename="../../ui/TLAboutPanel.cpp" line="74"/>
         <source>TALVO Driver User Support</source>
         <translation>TALVO 驱动用户支持</translation>
     </message>
     <message>
-        <location filename="../../ui/TLAboutPanel.cpp" line="75"/>
         <source>Please connect your tablet. </source>
         <translation>请连接您的数位板。</translation>
     </message>
@@ -105,74 +86,58 @@
 <context>
     <name>TLAction</name>
     <message>
-        <location filename="../../config/TLAction.cpp" line="63"/>
         <source>Left Click</source>
         <translation>左键单击</translation>
     </message>
     <message>
-        <location filename="../../config/TLAction.cpp" line="65"/>
         <source>Middle Click</source>
         <translation>中键单击</translation>
     </message>
     <message>
-        <location filename="../../config/TLAction.cpp" line="67"/>
         <source>Right Click</source>
         <translation>右键单击</translation>
     </message>
     <message>
-        <location filename="../../config/TLAction.cpp" line="69"/>
         <source>Double Click</source>
         <translation>双击</translation>
     </message>
     <message>
-        <location filename="../../config/TLAction.cpp" line="71"/>
-        <location filename="../../config/TLAction.cpp" line="75"/>
         <source>Wheel Up</source>
         <translation>滚轮向上</translation>
     </message>
     <message>
-        <location filename="../../config/TLAction.cpp" line="73"/>
-        <location filename="../../config/TLAction.cpp" line="77"/>
         <source>Wheel Down</source>
         <translation>滚轮向下</translation>
     </message>
     <message>
-        <location filename="../../config/TLAction.cpp" line="84"/>
         <source>Monitor Switch</source>
         <translation>切换显示器</translation>
     </message>
     <message>
-        <location filename="../../config/TLAction.cpp" line="86"/>
         <source>Pen/Eraser</source>
         <translation>笔/橡皮擦</translation>
     </message>
     <message>
-        <location filename="../../config/TLAction.cpp" line="91"/>
         <source>Appliction</source>
         <translation>应用程序</translation>
     </message>
     <message>
-        <location filename="../../config/TLAction.cpp" line="109"/>
         <source>TopSlide</source>
         <translation>向上滑动</translation>
     </message>
     <message>
-        <location filename="../../config/TLAction.cpp" line="111"/>
         <source>BottomSlide</source>
         <translation>向下滑动</translation>
     </message>
     <message>
-        <location filename="../../config/TLAction.cpp" line="113"/>
         <source>LeftSlide</source>
         <translation>向左滑动</translation>
     </message>
     <message>
-        <location filename="../../config/TLAction.cpp" line="115"/>
         <source>RightSlide</source>
         <translation>向右滑动</translation>
     </message>
     <message>
-        <location filename="../../config/TLAction.cpp" line="117"/>
         <source>TowFingersClick</source>
         <translation>双指单击</translation>
     </message>
@@ -180,12 +145,10 @@
 <context>
     <name>TLActionExecutor</name>
     <message>
-        <location filename="../../core/TLActionExecutor.cpp" line="155"/>
         <source>Pen</source>
         <translation>笔</translation>
     </message>
     <message>
-        <location filename="../../core/TLActionExecutor.cpp" line="155"/>
         <source>Eraser</source>
         <translation>橡皮擦</translation>
     </message>
@@ -193,7 +156,6 @@
 <context>
     <name>TLPlaceholderPanel</name>
     <message>
-        <location filename="../../ui/TLPanel.cpp" line="38"/>
         <source>Nothing is here yet.</source>
         <translation>此页面尚未提供。</translation>
     </message>
@@ -201,22 +163,18 @@
 <context>
     <name>TLTitleBar</name>
     <message>
-        <location filename="../../ui/TLTitleBar.cpp" line="40"/>
         <source>close</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location filename="../../ui/TLTitleBar.cpp" line="40"/>
         <source>set</source>
         <translation>设置</translation>
     </message>
     <message>
-        <location filename="../../ui/TLTitleBar.cpp" line="40"/>
         <source>min</source>
         <translation>最小化</translation>
     </message>
     <message>
-        <location filename="../../ui/TLTitleBar.cpp" line="40"/>
         <source>max</source>
         <translation>最大化</translation>
     </message>

@@ -4,72 +4,58 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="227"/>
         <source>Pen</source>
         <translation>筆</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="227"/>
         <source>Hot Key</source>
         <translation>快速鍵</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="228"/>
         <source>Mapping</source>
         <translation>映射</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="228"/>
         <source>About</source>
         <translation>關於</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="229"/>
         <source> Tablet Driver</source>
         <translation> 繪圖板驅動程式</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="233"/>
         <source>OK</source>
         <translation>確定</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="234"/>
         <source>Default</source>
         <translation>預設</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="235"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="242"/>
         <source>Show Window</source>
         <translation>顯示視窗</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="243"/>
         <source>Exit</source>
         <translation>結束</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="246"/>
         <source>Tablet Driver</source>
         <translation>繪圖板驅動程式</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="505"/>
         <source>Action</source>
         <translation>功能</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="536"/>
         <source>Configuration saved</source>
         <translation>設定已儲存</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="538"/>
         <source>Failed to save the configuration</source>
         <translation>設定儲存失敗</translation>
     </message>
@@ -77,27 +63,22 @@
 <context>
     <name>TLAboutPanel</name>
     <message>
-        <location filename="../../ui/TLAboutPanel.cpp" line="70"/>
         <source>Version</source>
         <translation>版本</translation>
     </message>
     <message>
-        <location filename="../../ui/TLAboutPanel.cpp" line="71"/>
         <source>Company</source>
         <translation>公司</translation>
     </message>
     <message>
-        <location filename="../../ui/TLAboutPanel.cpp" line="72"/>
         <source>Copyright © 2019-2026 TALVO. All rights reserved.</source>
         <translation>版權所有 © 2019-2026 TALVO。保留所有權利。</translation>
     </message>
     <message>
-        <location filename="../../ui/TLAboutPanel.cpp" line="74"/>
         <source>TALVO Driver User Support</source>
         <translation>TALVO 驅動程式使用者支援</translation>
     </message>
     <message>
-        <location filename="../../ui/TLAboutPanel.cpp" line="75"/>
         <source>Please connect your tablet. </source>
         <translation>請連接您的繪圖板。</translation>
     </message>
@@ -105,74 +86,58 @@
 <context>
     <name>TLAction</name>
     <message>
-        <location filename="../../config/TLAction.cpp" line="63"/>
         <source>Left Click</source>
         <translation>左鍵單擊</translation>
     </message>
     <message>
-        <location filename="../../config/TLAction.cpp" line="65"/>
         <source>Middle Click</source>
         <translation>中鍵單擊</translation>
     </message>
     <message>
-        <location filename="../../config/TLAction.cpp" line="67"/>
         <source>Right Click</source>
         <translation>右鍵單擊</translation>
     </message>
     <message>
-        <location filename="../../config/TLAction.cpp" line="69"/>
         <source>Double Click</source>
         <translation>雙擊</translation>
     </message>
     <message>
-        <location filename="../../config/TLAction.cpp" line="71"/>
-        <location filename="../../config/TLAction.cpp" line="75"/>
         <source>Wheel Up</source>
         <translation>滾輪向上</translation>
     </message>
     <message>
-        <location filename="../../config/TLAction.cpp" line="73"/>
-        <location filename="../../config/TLAction.cpp" line="77"/>
         <source>Wheel Down</source>
         <translation>滾輪向下</translation>
     </message>
     <message>
-        <location filename="../../config/TLAction.cpp" line="84"/>
         <source>Monitor Switch</source>
         <translation>切換顯示器</translation>
     </message>
     <message>
-        <location filename="../../config/TLAction.cpp" line="86"/>
         <source>Pen/Eraser</source>
         <translation>筆/橡皮擦</translation>
     </message>
     <message>
-        <location filename="../../config/TLAction.cpp" line="91"/>
         <source>Appliction</source>
         <translation>應用程式</translation>
     </message>
     <message>
-        <location filename="../../config/TLAction.cpp" line="109"/>
         <source>TopSlide</source>
         <translation>向上滑動</translation>
     </message>
     <message>
-        <location filename="../../config/TLAction.cpp" line="111"/>
         <source>BottomSlide</source>
         <translation>向下滑動</translation>
     </message>
     <message>
-        <location filename="../../config/TLAction.cpp" line="113"/>
         <source>LeftSlide</source>
         <translation>向左滑動</translation>
     </message>
     <message>
-        <location filename="../../config/TLAction.cpp" line="115"/>
         <source>RightSlide</source>
         <translation>向右滑動</translation>
     </message>
     <message>
-        <location filename="../../config/TLAction.cpp" line="117"/>
         <source>TowFingersClick</source>
         <translation>雙指點擊</translation>
     </message>
@@ -180,12 +145,10 @@
 <context>
     <name>TLActionExecutor</name>
     <message>
-        <location filename="../../core/TLActionExecutor.cpp" line="155"/>
         <source>Pen</source>
         <translation>筆</translation>
     </message>
     <message>
-        <location filename="../../core/TLActionExecutor.cpp" line="155"/>
         <source>Eraser</source>
         <translation>橡皮擦</translation>
     </message>
@@ -193,7 +156,6 @@
 <context>
     <name>TLPlaceholderPanel</name>
     <message>
-        <location filename="../../ui/TLPanel.cpp" line="38"/>
         <source>Nothing is here yet.</source>
         <translation>此頁面尚未提供。</translation>
     </message>
@@ -201,22 +163,18 @@
 <context>
     <name>TLTitleBar</name>
     <message>
-        <location filename="../../ui/TLTitleBar.cpp" line="40"/>
         <source>close</source>
         <translation>關閉</translation>
     </message>
     <message>
-        <location filename="../../ui/TLTitleBar.cpp" line="40"/>
         <source>set</source>
         <translation>設定</translation>
     </message>
     <message>
-        <location filename="../../ui/TLTitleBar.cpp" line="40"/>
         <source>min</source>
         <translation>最小化</translation>
     </message>
     <message>
-        <location filename="../../ui/TLTitleBar.cpp" line="40"/>
         <source>max</source>
         <translation>最大化</translation>
     </message>

@@ -105,6 +105,9 @@ TEST(Edid, DecodesIdentityAndProductCodeOrRejects) {
         EXPECT_EQ(ok, c.ok);
         EXPECT_EQ(info.identity, c.ok ? std::string(c.identity) : std::string("unchanged"));
         EXPECT_EQ(info.productCode, c.ok ? c.productCode : 0u);
+        // The block itself is kept for matching the monitor by its whole EDID.
+        EXPECT_EQ(info.base,
+                  c.ok ? std::vector<uint8_t>(e.begin(), e.begin() + 128) : std::vector<uint8_t>());
     }
     TLEdidInfo info;
     EXPECT_FALSE(tlDecodeEdid(nullptr, 128, info));
