@@ -258,6 +258,10 @@ void TLMappingConnector::mouseReleaseEvent(QMouseEvent* event) {
         update();
         return;
     }
+    // The drag ends where the button was let go (a move event need not have come first).
+    const QRect g = grownTarget();
+    m_current = QPoint(std::clamp(event->pos().x(), g.left(), g.right()),
+                       std::clamp(event->pos().y(), g.top(), g.bottom()));
     if (m_mode == 1) {
         const QRect r = tlDrawnToReal(m_start, m_current, screenDrawnRect(), screenSize());
         if (!r.isEmpty()) {

@@ -44,6 +44,11 @@ void TLScreenCalibrateDlg::startCalibration(const QRect& geometry, int, int, int
     activateWindow();
     // An override-redirect window gets no keys from a window manager: take them for Esc.
     grabKeyboard();
+    // The grab fails while the window is not viewable yet; take it again once the server has it.
+    QTimer::singleShot(100, this, [this] {
+        if (isVisible())
+            grabKeyboard();
+    });
     update();
 }
 

@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QtTest/QTest>
@@ -273,6 +274,102 @@ TEST_F(Calibration, AMirroredOutputIsNotCalibrated) {
     EXPECT_FALSE(child<QPushButton>(page.get(), "btnMonitorCalibration")->isEnabled());
     page->on_btnMonitorCalibration_clicked();
     EXPECT_FALSE(page->calibrationDialog()->running());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MappingPanel, DisplayChangeWaitsForPicturesOrGivesUpAfterTenSeconds) {
+    host.screens = {monitor(1, QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1080))};
+    QImage black(640, 360, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    host.screens[0].thumbnail = black;
+    auto page = makePage();
+    TLScreenPanel* screens = page->mapArea()->screens();
+    int rebuilt = 0;
+    QObject::connect(screens, &TLScreenPanel::screenUpdated, [&] { ++rebuilt; });
+    // Still black after a change: every step waits again, the tenth gives up and rebuilds.
+    page->screensRebuilt();
+    ASSERT_TRUE(screens->waiting());
+    for (int i = 0; i < 9; ++i)
+        screens->slot_timeout();
+    EXPECT_TRUE(screens->waiting());
+    EXPECT_EQ(rebuilt, 0);
+    screens->slot_timeout();
+    EXPECT_FALSE(screens->waiting());
+    EXPECT_EQ(rebuilt, 1);
+    // A monitor that shows its picture ends the wait; the rebuild follows a second later.
+    host.screens[0].thumbnail.setPixel(150, 150, qRgb(255, 255, 255));
+    page->screensRebuilt();
+    screens->slot_timeout();
+    EXPECT_FALSE(screens->waiting());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rebuilt == 2; }, 3000));
+}
+
+// Pictures of the page and its dialogs for looking at (only when TL_SCREENSHOT_DIR is set).
+TEST_F(MappingPanel, Screenshots) {
+    const QString dir = qEnvironmentVariable("TL_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "set TL_SCREENSHOT_DIR to take the screenshots";
+    auto thumb = [](const QSize& size, const QColor& c) {
+        QImage img(size / 3, QImage::Format_RGB32);
+        img.fill(c);
+        QPainter p(&img);
+        p.fillRect(QRect(0, img.height() - 12, img.width(), 12), QColor(40, 40, 40));
+        p.fillRect(QRect(20, 20, img.width() / 3, img.height() / 3), QColor(250, 250, 250));
+        return img;
+    };
+    host.screens = {monitor(1, QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1080))};
+    host.screens[0].thumbnail = thumb(QSize(1920, 1080), QColor(70, 130, 180));
+    {
+        auto page = makePage();
+        page->grab().save(dir + "/mapping-one-monitor.png");
+        QComboBox* rotate = child<QComboBox>(page.get(), "comboDeviceRotate");
+        rotate->setCurrentIndex(1);
+        page->grab().save(dir + "/mapping-rotation-90.png");
+        rotate->setCurrentIndex(0);
+        TLMappingConnector* c = page->mapArea()->connector();
+        QTest::mousePress(c, Qt::LeftButton, {}, QPoint(120, 60));
+        QTest::mouseMove(c, QPoint(300, 180));
+        QTest::mouseRelease(c, Qt::LeftButton, {}, QPoint(300, 180));
+        const QRect work = c->deviceDrawnRect();
+        QTest::mousePress(c, Qt::LeftButton, {}, work.topLeft() + QPoint(30, 20));
+        QTest::mouseMove(c, work.bottomRight() - QPoint(40, 25));
+        QTest::mouseRelease(c, Qt::LeftButton, {}, work.bottomRight() - QPoint(40, 25));
+        page->grab().save(dir + "/mapping-dragged-parts.png");
+        // While dragging: the rubber band.
+        QTest::mousePress(c, Qt::LeftButton, {}, QPoint(200, 50));
+        QTest::mouseMove(c, QPoint(380, 200));
+        page->grab().save(dir + "/mapping-rubber-band.png");
+        QTest::mouseRelease(c, Qt::LeftButton, {}, QPoint(380, 200));
+    }
+    host.screens = twoMonitors();
+    host.screens[0].thumbnail = thumb(QSize(1920, 1080), QColor(70, 130, 180));
+    host.screens[1].thumbnail = thumb(QSize(1280, 1024), QColor(180, 120, 60));
+    {
+        auto page = makePage();
+        page->grab().save(dir + "/mapping-two-monitors.png");
+        child<QComboBox>(page.get(), "comboCurrentScreen")->setCurrentIndex(2);
+        page->grab().save(dir + "/mapping-two-monitors-all.png");
+        TLScreenCalibrateDlg* dlg = page->calibrationDialog();
+        int64_t now = 100000;
+        dlg->setClock([&] { return now; });
+        dlg->setCursorSource([] { return QPoint(10, 10); });
+        page->mapArea()->connector(); // keep the page alive while the dialog is shown
+        dlg->startCalibration(QRect(0, 0, 960, 540), 68832, 38718, 0);
+        dlg->grab().save(dir + "/calibration-target-1.png");
+        for (int i = 0; i < 4; ++i) {
+            dlg->penSample(0);
+            dlg->penSample(8000);
+            now += 600;
+        }
+        dlg->grab().save(dir + "/calibration-target-5.png");
+        dlg->cancel();
+    }
+    TLScreenDetectDlg detect;
+    detect.showNumber(2, QRect(0, 0, 1920, 1080));
+    detect.grab().save(dir + "/identify-number.png");
 }
 
 } // namespace
