@@ -353,6 +353,8 @@ TLMappingPanel::~TLMappingPanel() {
 }
 
 void TLMappingPanel::buildUi() {
+    // Four-digit pixel values and the longer button texts of some languages fit the fixed layout.
+    setStyleSheet(QStringLiteral("QPushButton,QSpinBox,QComboBox{font-size:11px;}"));
     m_mapArea = new TLScreenMappingPanel(this);
     m_mapArea->setGeometry(0, 0, 460, 460);
     auto button = [this](const char* name, const QRect& g) {

@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -88,6 +89,9 @@ void runOnServer(const char* testName) {
     const QByteArray output = child.readAll();
     EXPECT_EQ(child.exitCode(), 0) << output.constData();
     EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
+    for (const QByteArray& line : output.split('\n'))
+        if (line.startsWith("measured: "))
+            std::printf("%s\n", line.constData());
 }
 
 template <typename T>
@@ -276,7 +280,7 @@ TEST(MappingXvfb, WorkAndScreenAreaPutThePointerWhereThePageSays) {
     struct Case {
         int index;
         QPoint expected;
-    } cases[] = {{0, {300, 250}}, {1, {700, 250}}, {2, {700, 550}}, {3, {300, 550}}};
+    } cases[] = {{1, {700, 250}}, {2, {700, 550}}, {3, {300, 550}}, {0, {300, 250}}};
     for (const Case& c : cases) {
         child<QComboBox>(d.page, "comboDeviceRotate")->setCurrentIndex(c.index);
         EXPECT_EQ(currentDeviceConfig().mapping.workRect, QRect(0, 0, 100, 100));
@@ -306,6 +310,7 @@ TEST(MappingXvfb, CalibrationRemovesAnOffsetEvenFromAPartialArea) {
     child<QPushButton>(d.page, "btnFullWork")->click();
     child<QPushButton>(d.page, "btnFullScreen")->click();
     const int after = largestError(d, 0);
+    std::printf("measured: offset 500,300 units: largest error before %d px, after %d px\n", before, after);
     EXPECT_LE(after, 1) << "before " << before;
 }
 
@@ -321,6 +326,10 @@ TEST(MappingXvfb, CalibrationAtHalfTurnShrinksAScaleError) {
     EXPECT_GE(before, 10);
     calibrate(d, 180);
     const int after = largestError(d, 180);
+    const TLMappingConfig m = currentDeviceConfig().mapping;
+    std::printf("measured: 2 %% scale at 180 degrees: largest error before %d px, after %d px "
+                "(kx %.4f ky %.4f kcx %.4f kcy %.4f)\n",
+                before, after, m.kx, m.ky, m.kcx, m.kcy);
     EXPECT_LT(after, before);
     EXPECT_LE(after, 2) << "before " << before;
 }
