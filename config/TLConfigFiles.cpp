@@ -359,8 +359,7 @@ void readMapping(const QDomElement& e, TLMappingConfig& m) {
             parseRect(c.attribute(QStringLiteral("rect")), m.workRect);
             if (c.hasAttribute(QStringLiteral("rotation")))
                 m.rotation = c.attribute(QStringLiteral("rotation")).toInt();
-            if (c.hasAttribute(QStringLiteral("keepRatio")))
-                m.keepProportions = c.attribute(QStringLiteral("keepRatio")).toLower() == kTrue;
+            m.keepProportions = c.attribute(QStringLiteral("keepRatio")).toLower() == kTrue;
         }
     }
 }

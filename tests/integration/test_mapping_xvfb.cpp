@@ -267,6 +267,10 @@ TEST(MappingXvfb, WorkAndScreenAreaPutThePointerWhereThePageSays) {
     EXPECT_TRUE(child<QPushButton>(d.page, "btnMonitorCalibration")->isEnabled());
     const TLMappingConfig m = currentDeviceConfig().mapping;
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&m.monitorIdentity[1]), 7), QByteArray("TLV1560"));
+    const QList<TLScreenInfo> screens = d.window->screenList(false);
+    ASSERT_EQ(screens.size(), 1);
+    EXPECT_EQ(screens[0].edid, QByteArray(reinterpret_cast<const char*>(penDisplayEdid().data()), 128));
+    EXPECT_FALSE(screens[0].reflected);
 
     d.setWorkArea(QRect(25, 25, 50, 50));
     d.setScreenArea(QRect(100, 100, 800, 600));
