@@ -378,11 +378,11 @@ void TLMappingPanel::buildUi() {
     m_btnColor->setEnabled(false);
     m_btnCalibrate->setEnabled(false);
 
-    struct LabelSpec {
+    struct LabelPlace {
         const char* name;
         QRect g;
     };
-    static const LabelSpec labels[13] = {
+    static const LabelPlace labels[13] = {
         {"labelScreenArea", {485, 10, 131, 21}}, {"label_12", {485, 110, 161, 16}},
         {"label_2", {487, 148, 16, 16}},         {"label_3", {585, 148, 20, 16}},
         {"label_4", {487, 187, 16, 16}},         {"label_5", {585, 187, 20, 16}},
