@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -340,7 +341,8 @@ TEST_F(MappingPanel, Screenshots) {
         page->grab().save(dir + "/mapping-dragged-parts.png");
         // While dragging: the rubber band.
         QTest::mousePress(c, Qt::LeftButton, {}, QPoint(200, 50));
-        QTest::mouseMove(c, QPoint(380, 200));
+        QMouseEvent move(QEvent::MouseMove, QPointF(380, 200), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(c, &move);
         page->grab().save(dir + "/mapping-rubber-band.png");
         QTest::mouseRelease(c, Qt::LeftButton, {}, QPoint(380, 200));
     }
