@@ -278,6 +278,9 @@ TEST(MappingXvfb, WorkAndScreenAreaPutThePointerWhereThePageSays) {
     QPoint got;
     d.hover(kMaxX / 2, kMaxY / 2);
     EXPECT_TRUE(d.pointerNear(QPoint(500, 400), 1, got)) << got.x() << "," << got.y();
+    const QString shots = qEnvironmentVariable("TL_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        d.window->grab().save(shots + QStringLiteral("/mapping-xvfb-cv156.png"));
 
     // Each rotation resets the work area to the whole tablet and turns the mapping: the pen at a
     // quarter of the tablet lands on the corner of the screen part that the rotation brings there.
