@@ -6,10 +6,13 @@
 #include "ui/TLScreenCalibrateDlg.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -184,6 +187,20 @@ TEST_F(MappingPanel, DraggingTheScreenPartSetsTheSpinBoxes) {
     QTest::mouseRelease(connector, Qt::LeftButton, {}, QPoint(230, 124));
     EXPECT_EQ(screenSpins(page.get()), QRect(0, 0, 963, 540));
     EXPECT_EQ(currentDeviceConfig().mapping.screenRect, QRect(0, 0, 963, 540));
+}
+
+TEST_F(MappingPanel, IdentifyShowsOneNumberPerScreenOnceAtATime) {
+    auto page = makePage();
+    page->on_btnMonitorDetect_clicked();
+    ASSERT_EQ(page->detectDialogs().size(), QGuiApplication::screens().size());
+    TLScreenDetectDlg* first = page->detectDialogs().first();
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->label()->text(), "1");
+    const QRect screen = QGuiApplication::screens().first()->geometry();
+    EXPECT_EQ(first->pos(), tlDetectWindowPosition(screen, QSize(320, 240)));
+    page->on_btnMonitorDetect_clicked(); // still showing: the same windows stay
+    EXPECT_EQ(page->detectDialogs().first(), first);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !first->isVisible(); }, 5000)); // gone after two seconds
 }
 
 // The calibration dialog with a cursor and a clock of the test's own.
