@@ -11,6 +11,7 @@
 #include "ui/TLAboutPanel.h"
 #include "ui/TLDeviceSelector.h"
 #include "ui/TLMainLogo.h"
+#include "ui/TLMappingPanel.h"
 #include "ui/TLNavItem.h"
 #include "ui/TLPanel.h"
 #include "ui/TLTipMessageBox.h"
@@ -79,7 +80,7 @@ MainWindow::MainWindow(Options options, QWidget* parent)
             Qt::QueuedConnection);
     connect(&m_manager, &TLApplicationManager::switchScreen, this, [this] {
         if (TLPanel* mapping = page(MappingPage))
-            mapping->screensRebuilt();
+            mapping->switchScreen();
     });
 
     TLCommonSettings common;
@@ -191,7 +192,7 @@ TLPanel* MainWindow::createPage(int index) {
     case HotKeyPage:
         return new TLPlaceholderPanel(QStringLiteral("TLHotKeyPanel"), this);
     case MappingPage:
-        return new TLPlaceholderPanel(QStringLiteral("TLMappingPanel"), this);
+        return new TLMappingPanel(this);
     default:
         m_about = new TLAboutPanel(this);
         return m_about;
@@ -279,6 +280,22 @@ void MainWindow::refreshScreens() {
 
 void MainWindow::showTip(const QString& text, bool force) {
     TLTipMessageBox::request(text, force);
+}
+
+QList<TLScreenInfo> MainWindow::screenList(bool withThumbnails) const {
+    if (m_options.setup && m_options.setup->monitorList())
+        return m_options.setup->monitorList()->screenList(withThumbnails);
+    return {};
+}
+
+QRect MainWindow::primaryScreenGeometry() const {
+    if (m_options.setup && m_options.setup->monitorList())
+        return m_options.setup->monitorList()->primaryScreenGeometry();
+    return {};
+}
+
+void MainWindow::setCalibrationMode(bool on) {
+    m_manager.setCalibrationMode(on);
 }
 
 QString MainWindow::currentModel() const {
@@ -369,6 +386,8 @@ void MainWindow::setConnectedUi(bool connected) {
     const bool changed = connected != m_connected || m_currentPage < 0;
     m_connected = connected;
     m_about->setConnected(connected);
+    if (TLPanel* mapping = page(MappingPage))
+        mapping->setConnected(connected);
     if (!connected)
         m_logo->setModelName(QString());
     m_nav->setEnabled(connected);
@@ -581,6 +600,14 @@ void MainWindow::slot_displayChanged() {
     qDebug() << "Display change";
     ++m_displayRebuilds;
     m_manager.refreshScreens();
+    // The pen follows the new monitor geometry at once, whether or not the mapping page is open.
+    if (m_options.setup && m_options.setup->monitorList()) {
+        const QList<TLScreenInfo> screens = screenList(false);
+        const QRect primary = primaryScreenGeometry();
+        editCurrentDeviceConfig(
+            [&](TLDeviceConfig& c) { tlFillRuntimeMapping(c.mapping, screens, primary); });
+        m_manager.setConfiguration(currentDeviceConfigCopy());
+    }
     for (TLPanel* p : qAsConst(m_pages))
         p->screensRebuilt();
 }

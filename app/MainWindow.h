@@ -62,6 +62,9 @@ public:
     bool currentTabletContext(TLTabletContext& context) const override;
     void refreshScreens() override;
     void showTip(const QString& text, bool force) override;
+    QList<TLScreenInfo> screenList(bool withThumbnails) const override;
+    QRect primaryScreenGeometry() const override;
+    void setCalibrationMode(bool on) override;
 
     // Loads model's configuration (the user's file, else the shipped defaults; only the defaults
     // with defaultsOnly) into the current device configuration and the pages (only the current

@@ -359,6 +359,7 @@ void readMapping(const QDomElement& e, TLMappingConfig& m) {
             parseRect(c.attribute(QStringLiteral("rect")), m.workRect);
             if (c.hasAttribute(QStringLiteral("rotation")))
                 m.rotation = c.attribute(QStringLiteral("rotation")).toInt();
+            m.keepProportions = c.attribute(QStringLiteral("keepRatio")).toLower() == kTrue;
         }
     }
 }
@@ -697,6 +698,8 @@ QByteArray TLConfigFiles::modelDocument(const TLDeviceConfig& c) {
     w.start(QStringLiteral("Work"));
     w.attribute(QStringLiteral("rect"), rectText(c.mapping.workRect));
     w.attribute(QStringLiteral("rotation"), c.mapping.rotation);
+    if (c.mapping.keepProportions)
+        w.attribute(QStringLiteral("keepRatio"), boolText(true));
     w.end();
     w.end();
     return w.bytes();

@@ -73,6 +73,9 @@ struct TLMappingConfig {
     double ky = 1.0;
     double kcx = 1.0;
     double kcy = 1.0;
+    // The tablet part keeps the screen part's aspect ratio (stored as an attribute older readers
+    // ignore).
+    bool keepProportions = false;
 
     // Run-time only, never stored.
     QRect monitorRect;
@@ -84,9 +87,10 @@ struct TLMappingConfig {
     bool operator==(const TLMappingConfig& o) const {
         return screenIndex == o.screenIndex && screenRect == o.screenRect && workRect == o.workRect &&
                rotation == o.rotation && monitorIdentity == o.monitorIdentity && kx == o.kx && ky == o.ky &&
-               kcx == o.kcx && kcy == o.kcy && monitorRect == o.monitorRect &&
-               systemMonitorRect == o.systemMonitorRect && systemDesktopRect == o.systemDesktopRect &&
-               desktopSize == o.desktopSize && primaryScreenRect == o.primaryScreenRect;
+               kcx == o.kcx && kcy == o.kcy && keepProportions == o.keepProportions &&
+               monitorRect == o.monitorRect && systemMonitorRect == o.systemMonitorRect &&
+               systemDesktopRect == o.systemDesktopRect && desktopSize == o.desktopSize &&
+               primaryScreenRect == o.primaryScreenRect;
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QRect>
@@ -20,7 +21,9 @@ struct TLScreenInfo {
     QRect systemDesktop;
     quint32 productCode = 0;
     quintptr handle = 0;
-    QImage thumbnail; // may be null
+    QImage thumbnail;       // may be null
+    QByteArray edid;        // the monitor's 128-byte EDID base block; empty without one
+    bool reflected = false; // the output's transform mirrors the picture
     // Both set together when the monitor is one of the family's pen displays.
     bool penDisplay = false;
     bool penDisplayMonitor = false;

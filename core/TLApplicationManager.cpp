@@ -252,9 +252,39 @@ bool TLApplicationManager::selectTablet(int index) {
 }
 
 void TLApplicationManager::setConfiguration(const TLDeviceConfig& config) {
-    auto copy = std::make_shared<const TLDeviceConfig>(config);
-    std::lock_guard<std::mutex> lock(m_queueMutex);
-    m_config = std::move(copy);
+    auto given = std::make_shared<const TLDeviceConfig>(config);
+    std::lock_guard<std::mutex> lock(m_calibrationMutex);
+    m_givenConfig = given;
+    auto active = m_calibrating ? calibrationConfig(*given) : given;
+    std::lock_guard<std::mutex> queueLock(m_queueMutex);
+    m_config = std::move(active);
+}
+
+std::shared_ptr<const TLDeviceConfig> TLApplicationManager::calibrationConfig(const TLDeviceConfig& config) {
+    auto copy = std::make_shared<TLDeviceConfig>(config);
+    TLMappingConfig& m = copy->mapping;
+    m.workRect = QRect(0, 0, 100, 100);
+    m.screenRect = QRect(QPoint(0, 0), m.monitorRect.size());
+    return copy;
+}
+
+void TLApplicationManager::setCalibrationMode(bool on) {
+    std::lock_guard<std::mutex> lock(m_calibrationMutex);
+    if (m_calibrating == on)
+        return;
+    m_calibrating = on;
+    if (!m_givenConfig) {
+        std::lock_guard<std::mutex> queueLock(m_queueMutex);
+        m_givenConfig = m_config;
+    }
+    auto active = on ? calibrationConfig(*m_givenConfig) : m_givenConfig;
+    std::lock_guard<std::mutex> queueLock(m_queueMutex);
+    m_config = std::move(active);
+}
+
+bool TLApplicationManager::calibrationMode() const {
+    std::lock_guard<std::mutex> lock(m_calibrationMutex);
+    return m_calibrating;
 }
 
 void TLApplicationManager::setDiagnoseEnabled(bool enabled) {

@@ -87,6 +87,12 @@ public:
 
     // Replaces the active configuration; the next report uses the copy.
     void setConfiguration(const TLDeviceConfig& config);
+    // While on, pen positions map the whole tablet onto the whole chosen monitor, whatever work
+    // and screen areas the configuration holds (every calibration target is reachable and the
+    // measured points are not skewed by a partial area); configurations given meanwhile are kept
+    // and take full effect when it is switched off.
+    void setCalibrationMode(bool on);
+    bool calibrationMode() const;
     void setDiagnoseEnabled(bool enabled);
     // The oldest packet of the diagnose queue, or empty.
     TLDataPacketPtr takeDiagnosePacket();
@@ -148,6 +154,13 @@ private:
                            const std::shared_ptr<const TLDeviceConfig>& config);
 
     TLApplicationManagerServices m_services;
+
+    // Calibration mode: the configuration last given, and whether the active one is its
+    // whole-tablet-onto-whole-monitor variant. Taken before the queue mutex.
+    static std::shared_ptr<const TLDeviceConfig> calibrationConfig(const TLDeviceConfig& config);
+    mutable std::mutex m_calibrationMutex;
+    std::shared_ptr<const TLDeviceConfig> m_givenConfig;
+    bool m_calibrating = false;
 
     // Tablet list; the first entry is the active tablet.
     mutable std::mutex m_tabletMutex;

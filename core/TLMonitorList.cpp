@@ -50,6 +50,8 @@ QList<TLSystemMonitorInfo> TLMonitorList::systemMonitors() const {
         info.infoDesktop = toQRect(m.infoDesktop);
         info.handle = static_cast<quintptr>(m.handle);
         info.orientation = m.orientation;
+        info.edid = QByteArray(reinterpret_cast<const char*>(m.edid.data()), int(m.edid.size()));
+        info.reflected = m.reflected;
         list.append(info);
     }
     return list;
@@ -82,6 +84,8 @@ QList<TLScreenInfo> TLMonitorList::joinScreens(const QList<TLToolkitScreen>& scr
             e.productCode = m.productCode;
             e.handle = m.handle;
             e.orientation = m.orientation;
+            e.edid = m.edid;
+            e.reflected = m.reflected;
             break;
         }
         e.penDisplay = e.penDisplayMonitor = table.isPenDisplayMonitor(e.identity, e.productCode);

@@ -3,6 +3,7 @@
 #include "config/TLScreenList.h"
 #include "platform/TLMonitorSource.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QRect>
 #include <QSize>
@@ -21,7 +22,9 @@ struct TLSystemMonitorInfo {
     QRect modeDesktop;
     QRect infoDesktop;
     quintptr handle = 0;
-    int orientation = 0; // 0..3
+    int orientation = 0;    // 0..3
+    QByteArray edid;        // 128-byte EDID base block; empty without one
+    bool reflected = false; // the output's transform mirrors the picture
 };
 
 // One toolkit screen as the join sees it.

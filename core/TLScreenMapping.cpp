@@ -28,14 +28,13 @@ int tlFillRuntimeMapping(TLMappingConfig& m, const QList<TLScreenInfo>& screens,
         identity = tlAllMonitorsIdentity().toLocal8Bit();
     else if (!all && entry.identity.size() == 7)
         identity = entry.identity.toLocal8Bit();
-    if (identity.size() == 7) {
-        for (int i = 0; i < 7; ++i)
-            m.monitorIdentity[size_t(1 + i)] = quint8(identity[i]);
-    }
-    if (!all && entry.productCode != 0) {
-        for (int i = 0; i < 4; ++i)
-            m.monitorIdentity[size_t(8 + i)] = quint8(entry.productCode >> (8 * i));
-    }
+    // A monitor without an identity clears the stored one: keeping the bytes of the monitor chosen
+    // before would make the next start pick that monitor again.
+    for (int i = 0; i < 7; ++i)
+        m.monitorIdentity[size_t(1 + i)] = identity.size() == 7 ? quint8(identity[i]) : 0;
+    const quint32 code = all ? 0 : entry.productCode;
+    for (int i = 0; i < 4; ++i)
+        m.monitorIdentity[size_t(8 + i)] = quint8(code >> (8 * i));
 
     // The screen area is kept in the monitor's own pixels.
     const QRect monitor(QPoint(0, 0), m.monitorRect.size());
@@ -44,4 +43,13 @@ int tlFillRuntimeMapping(TLMappingConfig& m, const QList<TLScreenInfo>& screens,
         m.screenRect = cut.isEmpty() ? monitor : cut;
     }
     return index;
+}
+
+int tlNextMonitorIndex(int current, int screenCount) {
+    if (screenCount < 2)
+        return -1;
+    // The last choice is "all monitors"; the cycle runs over the single monitors only, and from
+    // "all monitors" (or an index out of range) it starts again at the first.
+    const int next = current + 1;
+    return (current < 0 || next >= screenCount) ? 0 : next;
 }

@@ -18,3 +18,8 @@ int tlMonitorChoiceCount(const QList<TLScreenInfo>& screens);
 // wholly outside. Without screens only primaryScreenRect changes. Returns the index used.
 int tlFillRuntimeMapping(TLMappingConfig& mapping, const QList<TLScreenInfo>& screens,
                          const QRect& primaryScreenRect);
+
+// The monitor-switch action: the choice after `current` among screenCount screens, cycling over the
+// single monitors and never choosing "all monitors"; from "all monitors" it goes to the first
+// monitor. -1 (no switch) with fewer than two screens.
+int tlNextMonitorIndex(int current, int screenCount);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "config/TLScreenList.h"
 #include "core/TLTabletContext.h"
+
+#include <QList>
+#include <QRect>
 
 #include <QString>
 
@@ -17,4 +21,11 @@ public:
     virtual void refreshScreens() = 0;
     // A short message in the tip box; force shows it even when hot-key messages are off.
     virtual void showTip(const QString& text, bool force) = 0;
+    // The monitors as the pages show them (with a screenshot of each when asked); the window calls
+    // TLPanel::screensRebuilt after a display change, once the current mapping has been filled
+    // again for the new monitors.
+    virtual QList<TLScreenInfo> screenList(bool withThumbnails) const;
+    virtual QRect primaryScreenGeometry() const;
+    // While on, the pipeline maps the whole tablet onto the whole chosen monitor (calibration).
+    virtual void setCalibrationMode(bool on);
 };

@@ -4,6 +4,13 @@
 #include <QLabel>
 
 ITLPageHost::~ITLPageHost() = default;
+QList<TLScreenInfo> ITLPageHost::screenList(bool) const {
+    return {};
+}
+QRect ITLPageHost::primaryScreenGeometry() const {
+    return {};
+}
+void ITLPageHost::setCalibrationMode(bool) {}
 
 TLPanel::TLPanel(ITLPageHost* host, QWidget* parent) : QWidget(parent), m_host(host) {
     setFixedSize(PageWidth, PageHeight);
@@ -23,6 +30,7 @@ void TLPanel::setPressure(int, int) {}
 void TLPanel::penSample(int, int, int) {}
 void TLPanel::screensRebuilt() {}
 void TLPanel::setConnected(bool) {}
+void TLPanel::switchScreen() {}
 
 TLPlaceholderPanel::TLPlaceholderPanel(const QString& pageName, ITLPageHost* host, QWidget* parent)
     : TLPanel(host, parent), m_name(pageName) {

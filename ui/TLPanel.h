@@ -36,6 +36,8 @@ public:
     virtual void screensRebuilt();
     // A tablet is connected (or not).
     virtual void setConnected(bool connected);
+    // The monitor-switch action ran: map the tablet to the next monitor.
+    virtual void switchScreen();
 
     ITLPageHost* host() const { return m_host; }
 

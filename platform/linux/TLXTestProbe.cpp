@@ -2,6 +2,7 @@
 
 #include "platform/linux/TLX11Display.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xrandr.h>
@@ -33,6 +34,30 @@ int TLXTestProbe::rootWidth() const {
 
 int TLXTestProbe::rootHeight() const {
     return m_display ? DisplayHeight(m_display, DefaultScreen(m_display)) : 0;
+}
+
+bool TLXTestProbe::setOutputEdid(const std::vector<uint8_t>& edid) {
+    if (!m_display)
+        return false;
+    TLX11ErrorTrap trap(m_display);
+    XRRScreenResources* res = XRRGetScreenResourcesCurrent(m_display, DefaultRootWindow(m_display));
+    if (!res)
+        return false;
+    bool done = false;
+    const Atom edidAtom = XInternAtom(m_display, RR_PROPERTY_RANDR_EDID, False);
+    for (int i = 0; i < res->noutput && !done; ++i) {
+        XRROutputInfo* info = XRRGetOutputInfo(m_display, res, res->outputs[i]);
+        if (info && info->connection == RR_Connected) {
+            XRRChangeOutputProperty(m_display, res->outputs[i], edidAtom, XA_INTEGER, 8, PropModeReplace,
+                                    edid.data(), int(edid.size()));
+            done = true;
+        }
+        if (info)
+            XRRFreeOutputInfo(info);
+    }
+    XRRFreeScreenResources(res);
+    XSync(m_display, False);
+    return done && !trap.failed();
 }
 
 bool TLXTestProbe::watchKeys() {

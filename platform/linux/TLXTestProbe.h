@@ -27,6 +27,9 @@ public:
     bool pointer(int& x, int& y, unsigned int& buttons);
     int rootWidth() const;
     int rootHeight() const;
+    // Gives the first connected RandR output an EDID property (as a monitor would have), so that
+    // monitor identification can be tested on a virtual server. True when it was set.
+    bool setOutputEdid(const std::vector<uint8_t>& edid);
 
     // Maps a window, waits until it is shown and gives it the input focus; from then on its key
     // presses and releases are collected.

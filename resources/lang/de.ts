@@ -154,10 +154,76 @@
     </message>
 </context>
 <context>
+    <name>TLMappingPanel</name>
+    <message>
+        <source>Identify</source>
+        <translation>Identifizieren</translation>
+    </message>
+    <message>
+        <source>Color temperature</source>
+        <translation>Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>Screen Area</source>
+        <translation>Bildschirmbereich</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Ganzer Bildschirm</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibrieren</translation>
+    </message>
+    <message>
+        <source>Part(pixel)</source>
+        <translation>Teil (Pixel)</translation>
+    </message>
+    <message>
+        <source>Work Area</source>
+        <translation>Arbeitsbereich</translation>
+    </message>
+    <message>
+        <source>Full Work</source>
+        <translation>Ganze Fläche</translation>
+    </message>
+    <message>
+        <source>Keep proportions</source>
+        <translation>Proportionen beibehalten</translation>
+    </message>
+    <message>
+        <source>The tablet part keeps the shape of the screen part</source>
+        <translation>Der Tablettbereich behält die Form des Bildschirmbereichs</translation>
+    </message>
+    <message>
+        <source>Part(%)</source>
+        <translation>Teil (%)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Bildschirm</translation>
+    </message>
+</context>
+<context>
     <name>TLPlaceholderPanel</name>
     <message>
         <source>Nothing is here yet.</source>
         <translation>Hier gibt es noch nichts.</translation>
+    </message>
+</context>
+<context>
+    <name>TLScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibrieren</translation>
     </message>
 </context>
 <context>

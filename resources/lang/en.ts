@@ -154,10 +154,76 @@
     </message>
 </context>
 <context>
+    <name>TLMappingPanel</name>
+    <message>
+        <source>Identify</source>
+        <translation>Identify</translation>
+    </message>
+    <message>
+        <source>Color temperature</source>
+        <translation>Color temperature</translation>
+    </message>
+    <message>
+        <source>Screen Area</source>
+        <translation>Screen Area</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>Part(pixel)</source>
+        <translation>Part(pixel)</translation>
+    </message>
+    <message>
+        <source>Work Area</source>
+        <translation>Work Area</translation>
+    </message>
+    <message>
+        <source>Full Work</source>
+        <translation>Full Work</translation>
+    </message>
+    <message>
+        <source>Keep proportions</source>
+        <translation>Keep proportions</translation>
+    </message>
+    <message>
+        <source>The tablet part keeps the shape of the screen part</source>
+        <translation>The tablet part keeps the shape of the screen part</translation>
+    </message>
+    <message>
+        <source>Part(%)</source>
+        <translation>Part(%)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Screen</translation>
+    </message>
+</context>
+<context>
     <name>TLPlaceholderPanel</name>
     <message>
         <source>Nothing is here yet.</source>
         <translation>Nothing is here yet.</translation>
+    </message>
+</context>
+<context>
+    <name>TLScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrate</translation>
     </message>
 </context>
 <context>

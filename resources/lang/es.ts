@@ -154,10 +154,76 @@
     </message>
 </context>
 <context>
+    <name>TLMappingPanel</name>
+    <message>
+        <source>Identify</source>
+        <translation>Identificar</translation>
+    </message>
+    <message>
+        <source>Color temperature</source>
+        <translation>Temperatura de color</translation>
+    </message>
+    <message>
+        <source>Screen Area</source>
+        <translation>Área de pantalla</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrar</translation>
+    </message>
+    <message>
+        <source>Part(pixel)</source>
+        <translation>Parte (píxeles)</translation>
+    </message>
+    <message>
+        <source>Work Area</source>
+        <translation>Área de trabajo</translation>
+    </message>
+    <message>
+        <source>Full Work</source>
+        <translation>Área completa</translation>
+    </message>
+    <message>
+        <source>Keep proportions</source>
+        <translation>Mantener proporciones</translation>
+    </message>
+    <message>
+        <source>The tablet part keeps the shape of the screen part</source>
+        <translation>La parte de la tableta mantiene la forma de la parte de la pantalla</translation>
+    </message>
+    <message>
+        <source>Part(%)</source>
+        <translation>Parte (%)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotación</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Pantalla</translation>
+    </message>
+</context>
+<context>
     <name>TLPlaceholderPanel</name>
     <message>
         <source>Nothing is here yet.</source>
         <translation>Aquí todavía no hay nada.</translation>
+    </message>
+</context>
+<context>
+    <name>TLScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrar</translation>
     </message>
 </context>
 <context>

@@ -154,10 +154,76 @@
     </message>
 </context>
 <context>
+    <name>TLMappingPanel</name>
+    <message>
+        <source>Identify</source>
+        <translation>Identifier</translation>
+    </message>
+    <message>
+        <source>Color temperature</source>
+        <translation>Température de couleur</translation>
+    </message>
+    <message>
+        <source>Screen Area</source>
+        <translation>Zone d'écran</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrer</translation>
+    </message>
+    <message>
+        <source>Part(pixel)</source>
+        <translation>Partie (pixels)</translation>
+    </message>
+    <message>
+        <source>Work Area</source>
+        <translation>Zone de travail</translation>
+    </message>
+    <message>
+        <source>Full Work</source>
+        <translation>Zone entière</translation>
+    </message>
+    <message>
+        <source>Keep proportions</source>
+        <translation>Garder les proportions</translation>
+    </message>
+    <message>
+        <source>The tablet part keeps the shape of the screen part</source>
+        <translation>La partie de la tablette garde la forme de la partie de l'écran</translation>
+    </message>
+    <message>
+        <source>Part(%)</source>
+        <translation>Partie (%)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Écran</translation>
+    </message>
+</context>
+<context>
     <name>TLPlaceholderPanel</name>
     <message>
         <source>Nothing is here yet.</source>
         <translation>Rien ici pour l&apos;instant.</translation>
+    </message>
+</context>
+<context>
+    <name>TLScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrer</translation>
     </message>
 </context>
 <context>

@@ -154,10 +154,76 @@
     </message>
 </context>
 <context>
+    <name>TLMappingPanel</name>
+    <message>
+        <source>Identify</source>
+        <translation>Identifica</translation>
+    </message>
+    <message>
+        <source>Color temperature</source>
+        <translation>Temperatura colore</translation>
+    </message>
+    <message>
+        <source>Screen Area</source>
+        <translation>Area dello schermo</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Schermo intero</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibra</translation>
+    </message>
+    <message>
+        <source>Part(pixel)</source>
+        <translation>Parte (pixel)</translation>
+    </message>
+    <message>
+        <source>Work Area</source>
+        <translation>Area di lavoro</translation>
+    </message>
+    <message>
+        <source>Full Work</source>
+        <translation>Area intera</translation>
+    </message>
+    <message>
+        <source>Keep proportions</source>
+        <translation>Mantieni proporzioni</translation>
+    </message>
+    <message>
+        <source>The tablet part keeps the shape of the screen part</source>
+        <translation>La parte della tavoletta mantiene la forma della parte dello schermo</translation>
+    </message>
+    <message>
+        <source>Part(%)</source>
+        <translation>Parte (%)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotazione</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Schermo</translation>
+    </message>
+</context>
+<context>
     <name>TLPlaceholderPanel</name>
     <message>
         <source>Nothing is here yet.</source>
         <translation>Non c&apos;è ancora niente qui.</translation>
+    </message>
+</context>
+<context>
+    <name>TLScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibra</translation>
     </message>
 </context>
 <context>

@@ -154,10 +154,76 @@
     </message>
 </context>
 <context>
+    <name>TLMappingPanel</name>
+    <message>
+        <source>Identify</source>
+        <translation>識別</translation>
+    </message>
+    <message>
+        <source>Color temperature</source>
+        <translation>色温度</translation>
+    </message>
+    <message>
+        <source>Screen Area</source>
+        <translation>画面領域</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全画面</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>キャリブレーション</translation>
+    </message>
+    <message>
+        <source>Part(pixel)</source>
+        <translation>部分（ピクセル）</translation>
+    </message>
+    <message>
+        <source>Work Area</source>
+        <translation>作業領域</translation>
+    </message>
+    <message>
+        <source>Full Work</source>
+        <translation>全領域</translation>
+    </message>
+    <message>
+        <source>Keep proportions</source>
+        <translation>縦横比を保持</translation>
+    </message>
+    <message>
+        <source>The tablet part keeps the shape of the screen part</source>
+        <translation>タブレットの範囲を画面の範囲と同じ形に保ちます</translation>
+    </message>
+    <message>
+        <source>Part(%)</source>
+        <translation>部分（%）</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>画面</translation>
+    </message>
+</context>
+<context>
     <name>TLPlaceholderPanel</name>
     <message>
         <source>Nothing is here yet.</source>
         <translation>このページはまだありません。</translation>
+    </message>
+</context>
+<context>
+    <name>TLScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>キャリブレーション</translation>
     </message>
 </context>
 <context>

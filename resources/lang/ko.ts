@@ -154,10 +154,76 @@
     </message>
 </context>
 <context>
+    <name>TLMappingPanel</name>
+    <message>
+        <source>Identify</source>
+        <translation>식별</translation>
+    </message>
+    <message>
+        <source>Color temperature</source>
+        <translation>색온도</translation>
+    </message>
+    <message>
+        <source>Screen Area</source>
+        <translation>화면 영역</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>전체 화면</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>보정</translation>
+    </message>
+    <message>
+        <source>Part(pixel)</source>
+        <translation>부분(픽셀)</translation>
+    </message>
+    <message>
+        <source>Work Area</source>
+        <translation>작업 영역</translation>
+    </message>
+    <message>
+        <source>Full Work</source>
+        <translation>전체 영역</translation>
+    </message>
+    <message>
+        <source>Keep proportions</source>
+        <translation>비율 유지</translation>
+    </message>
+    <message>
+        <source>The tablet part keeps the shape of the screen part</source>
+        <translation>태블릿 영역이 화면 영역의 모양을 유지합니다</translation>
+    </message>
+    <message>
+        <source>Part(%)</source>
+        <translation>부분(%)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>회전</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>화면</translation>
+    </message>
+</context>
+<context>
     <name>TLPlaceholderPanel</name>
     <message>
         <source>Nothing is here yet.</source>
         <translation>이 페이지는 아직 준비되지 않았습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>TLScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>보정</translation>
     </message>
 </context>
 <context>

@@ -154,10 +154,76 @@
     </message>
 </context>
 <context>
+    <name>TLMappingPanel</name>
+    <message>
+        <source>Identify</source>
+        <translation>Определить</translation>
+    </message>
+    <message>
+        <source>Color temperature</source>
+        <translation>Цветовая температура</translation>
+    </message>
+    <message>
+        <source>Screen Area</source>
+        <translation>Область экрана</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Весь экран</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Калибровка</translation>
+    </message>
+    <message>
+        <source>Part(pixel)</source>
+        <translation>Часть (пиксели)</translation>
+    </message>
+    <message>
+        <source>Work Area</source>
+        <translation>Рабочая область</translation>
+    </message>
+    <message>
+        <source>Full Work</source>
+        <translation>Вся область</translation>
+    </message>
+    <message>
+        <source>Keep proportions</source>
+        <translation>Сохранять пропорции</translation>
+    </message>
+    <message>
+        <source>The tablet part keeps the shape of the screen part</source>
+        <translation>Часть планшета сохраняет форму части экрана</translation>
+    </message>
+    <message>
+        <source>Part(%)</source>
+        <translation>Часть (%)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Поворот</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Экран</translation>
+    </message>
+</context>
+<context>
     <name>TLPlaceholderPanel</name>
     <message>
         <source>Nothing is here yet.</source>
         <translation>Здесь пока ничего нет.</translation>
+    </message>
+</context>
+<context>
+    <name>TLScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>Калибровка</translation>
     </message>
 </context>
 <context>

@@ -154,10 +154,76 @@
     </message>
 </context>
 <context>
+    <name>TLMappingPanel</name>
+    <message>
+        <source>Identify</source>
+        <translation>识别</translation>
+    </message>
+    <message>
+        <source>Color temperature</source>
+        <translation>色温</translation>
+    </message>
+    <message>
+        <source>Screen Area</source>
+        <translation>屏幕区域</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>Part(pixel)</source>
+        <translation>部分(像素)</translation>
+    </message>
+    <message>
+        <source>Work Area</source>
+        <translation>工作区域</translation>
+    </message>
+    <message>
+        <source>Full Work</source>
+        <translation>全部区域</translation>
+    </message>
+    <message>
+        <source>Keep proportions</source>
+        <translation>保持比例</translation>
+    </message>
+    <message>
+        <source>The tablet part keeps the shape of the screen part</source>
+        <translation>数位板区域保持屏幕区域的形状</translation>
+    </message>
+    <message>
+        <source>Part(%)</source>
+        <translation>部分(%)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>屏幕</translation>
+    </message>
+</context>
+<context>
     <name>TLPlaceholderPanel</name>
     <message>
         <source>Nothing is here yet.</source>
         <translation>此页面尚未提供。</translation>
+    </message>
+</context>
+<context>
+    <name>TLScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>校准</translation>
     </message>
 </context>
 <context>

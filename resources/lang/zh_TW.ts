@@ -154,10 +154,76 @@
     </message>
 </context>
 <context>
+    <name>TLMappingPanel</name>
+    <message>
+        <source>Identify</source>
+        <translation>識別</translation>
+    </message>
+    <message>
+        <source>Color temperature</source>
+        <translation>色溫</translation>
+    </message>
+    <message>
+        <source>Screen Area</source>
+        <translation>螢幕區域</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全螢幕</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>校準</translation>
+    </message>
+    <message>
+        <source>Part(pixel)</source>
+        <translation>部分(像素)</translation>
+    </message>
+    <message>
+        <source>Work Area</source>
+        <translation>工作區域</translation>
+    </message>
+    <message>
+        <source>Full Work</source>
+        <translation>全部區域</translation>
+    </message>
+    <message>
+        <source>Keep proportions</source>
+        <translation>保持比例</translation>
+    </message>
+    <message>
+        <source>The tablet part keeps the shape of the screen part</source>
+        <translation>繪圖板區域保持螢幕區域的形狀</translation>
+    </message>
+    <message>
+        <source>Part(%)</source>
+        <translation>部分(%)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>旋轉</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>螢幕</translation>
+    </message>
+</context>
+<context>
     <name>TLPlaceholderPanel</name>
     <message>
         <source>Nothing is here yet.</source>
         <translation>此頁面尚未提供。</translation>
+    </message>
+</context>
+<context>
+    <name>TLScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>校準</translation>
     </message>
 </context>
 <context>

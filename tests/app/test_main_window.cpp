@@ -2,6 +2,7 @@
 // close and exit, messages from a second start, hot-plug and resume, the dial switch tip, the
 // buttons OK, Default and Cancel, the device list and retranslation.
 #include "app/MainWindow.h"
+#include "app/TLDriverSetup.h"
 #include "app/TLLanguage.h"
 #include "config/TLConfigFiles.h"
 #include "config/TLConfigHolders.h"
@@ -399,3 +400,38 @@ TEST_F(MainWindowTest, ABurstOfScreenChangesRebuildsOnce) {
     QTest::qWait(500);
     EXPECT_EQ(w.displayRebuilds(), 1);
 }
+
+namespace {
+
+// After a display change the mapping in force is filled again from the monitors as they are now,
+// whether or not the mapping page is open: the pen never keeps mapping to a vanished geometry.
+TEST(MainWindowDisplay, ADisplayChangeFillsTheMappingAgain) {
+    QTemporaryDir devices;
+    ASSERT_TRUE(devices.isValid());
+    TLDriverOptions options;
+    options.hidDeviceDirectory = devices.path().toStdString();
+    options.includeHidraw = false;
+    options.displayName = ":65000"; // no X server: the toolkit's screens stand alone
+    auto setup = std::make_shared<TLDriverSetup>(options);
+    MainWindow::Options o;
+    o.setup = setup;
+    o.useTray = false;
+    o.services.searchTablets = [] { return QList<TLTabletContext>(); };
+    o.services.makeListener = [] { return ITLUsbListenerPtr(); };
+    MainWindow window(std::move(o));
+    editCurrentDeviceConfig([](TLDeviceConfig& c) {
+        c.mapping.screenIndex = 0;
+        c.mapping.monitorRect = QRect(0, 0, 5120, 2880);
+        c.mapping.desktopSize = QSize(5120, 2880);
+        c.mapping.screenRect = QRect(0, 0, 5120, 2880);
+    });
+    window.slot_displayChanged();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const TLMappingConfig m = currentDeviceConfig().mapping;
+    EXPECT_EQ(m.monitorRect, screen);
+    EXPECT_EQ(m.desktopSize, screen.size());
+    EXPECT_EQ(m.screenRect, QRect(QPoint(0, 0), screen.size()));
+    EXPECT_EQ(window.displayRebuilds(), 1);
+}
+
+} // namespace

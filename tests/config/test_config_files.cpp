@@ -150,6 +150,21 @@ TEST_F(ConfigFiles, SavedFilesReadBackEveryStoredField) {
     EXPECT_TRUE(common == (TLCommonSettings{true, true, false, false, true, 0}));
 }
 
+// "Keep proportions" is one attribute of "Work", written only when on: files without it, and
+// readers that do not know it, keep working.
+TEST_F(ConfigFiles, KeepProportionsIsAnOptionalWorkAttribute) {
+    TLDeviceConfig c = filledDeviceConfig();
+    for (bool on : {true, false}) {
+        c.mapping.keepProportions = on;
+        ASSERT_TRUE(TLConfigFiles::writeModelFile(c, path("model.xml")));
+        EXPECT_EQ(readBytes(path("model.xml")).contains(" keepRatio=\"true\"/>"), on);
+        TLDeviceConfig back;
+        back.mapping.keepProportions = !on;
+        ASSERT_TRUE(TLConfigFiles::readModelFile(path("model.xml"), back));
+        EXPECT_EQ(back.mapping.keepProportions, on);
+    }
+}
+
 // The stored texts themselves, not only what reads back: other copies of the program and files
 // already on disk depend on them (hexadecimal widths and case, decimals, separators, token order).
 TEST_F(ConfigFiles, WrittenValuesUseTheFileEncodings) {

@@ -422,3 +422,38 @@ TEST(ApplicationManager, PenSignalsAreCoalescedToTheLatestValue) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ApplicationManager, CalibrationModeMapsTheWholeTabletOntoTheWholeMonitor) {
+    Rig rig;
+    rig.manager->initialize();
+    rig.manager->startWorker();
+    TLDeviceConfig partial = mappedConfig(0);
+    partial.mapping.workRect = QRect(25, 25, 50, 50);
+    partial.mapping.screenRect = QRect(100, 100, 400, 400);
+    rig.manager->setConfiguration(partial);
+    auto pen = [&](uint16_t x, uint16_t y) {
+        rig.log->take();
+        rig.tablet("A")->deliver(penReport(0xA0, x, y));
+        rig.drain();
+        return rig.log->take();
+    };
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(pen(100, 100), Lines{}); // outside the work area
+    EXPECT_EQ(pen(500, 500), Lines{"pen 9830,9830 160"});
+
+    rig.manager->setCalibrationMode(true);
+    EXPECT_TRUE(rig.manager->calibrationMode());
+    EXPECT_EQ(pen(100, 100), Lines{"pen 3276,3276 160"});
+    // A configuration given meanwhile (the page resetting the factors) keeps the whole mapping...
+    partial.mapping.kx = 1.0;
+    rig.manager->setConfiguration(partial);
+    EXPECT_EQ(pen(500, 500), Lines{"pen 16383,16383 160"});
+    // ...and is the one in force afterwards.
+    rig.manager->setCalibrationMode(false);
+    EXPECT_EQ(pen(100, 100), Lines{});
+    EXPECT_EQ(pen(500, 500), Lines{"pen 9830,9830 160"});
+}
+
+} // namespace

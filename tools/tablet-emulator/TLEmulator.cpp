@@ -228,12 +228,23 @@ bool TLEmulator::penCommand(int status, const std::vector<std::string>& a, size_
                   << (withTilt ? " [TILTX TILTY]" : "") << " (X, Y: device units or N%)\n";
         return false;
     }
+    applyPositionError(x, y);
     m_lastX = x;
     m_lastY = y;
     // Tilt is one signed byte on the wire.
     const auto tilt = [](long long t) { return static_cast<int>(std::max(-128LL, std::min(127LL, t))); };
     send(penReport(status, x, y, static_cast<uint16_t>(p), tilt(tx), tilt(ty)));
     return true;
+}
+
+void TLEmulator::applyPositionError(uint32_t& x, uint32_t& y) const {
+    const auto skew = [this](uint32_t v, uint32_t max, double offset) {
+        const double centre = max / 2.0;
+        const double r = std::round(centre + (double(v) - centre) * m_options.errorScale + offset);
+        return static_cast<uint32_t>(std::max(0.0, std::min(double(max), r)));
+    };
+    x = skew(x, m_model.maxX, m_options.errorOffsetX);
+    y = skew(y, m_model.maxY, m_options.errorOffsetY);
 }
 
 int TLEmulator::barrelStatus(int buttonBits) {

@@ -24,6 +24,12 @@ struct TLEmulatorOptions {
     int outputReportLength = 0; // 0: the model's
     std::string recordFile;     // mode commands, one hex line per report; empty: none
     bool verbose = false;
+    // A known position error, as a pen display whose digitizer sits off its panel: every position
+    // of a pen command is scaled by errorScale about the active area's centre and then moved by
+    // (errorOffsetX, errorOffsetY) device units, limited to the active area.
+    double errorOffsetX = 0.0;
+    double errorOffsetY = 0.0;
+    double errorScale = 1.0;
 };
 
 class TLEmulator {
@@ -88,6 +94,8 @@ private:
     void onOutput(const std::vector<uint8_t>& report);
     // A pen report from arguments X Y [PRESSURE] [TILTX TILTY] starting at args[first]; refuses
     // arguments the command does not take.
+    // The position the digitizer reports for a pen at (x, y), with the configured error.
+    void applyPositionError(uint32_t& x, uint32_t& y) const;
     bool penCommand(int status, const std::vector<std::string>& args, size_t first, bool withPressure,
                     bool withTilt);
     bool keyCommand(int kind, const std::vector<std::string>& args);

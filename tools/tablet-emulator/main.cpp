@@ -47,6 +47,8 @@ void usage() {
         "  --record FILE       append every mode command received, one hex line per report\n"
         "  --no-string23       fail the queries for string 23\n"
         "  --output-length N   output report length (default: the model's)\n"
+        "  --position-error DX,DY[,SCALE]  report pen positions off by a known error: scaled by\n"
+        "                      SCALE about the centre, then moved by DX, DY device units\n"
         "  -v, --verbose       print string requests, clients and every report sent\n"
         "  --help              this text\n\n"
         "Script files hold one command per line, the same commands as standard input; 'wait MS'\n"
@@ -103,6 +105,17 @@ int main(int argc, char** argv) {
         else if (a == "--output-length") {
             value(v);
             options.outputReportLength = std::atoi(v.c_str());
+        } else if (a == "--position-error") {
+            value(v);
+            double dx = 0, dy = 0, scale = 1.0;
+            const int n = std::sscanf(v.c_str(), "%lf,%lf,%lf", &dx, &dy, &scale);
+            if (n < 2 || !(scale > 0.0)) {
+                std::fprintf(stderr, "--position-error needs DX,DY[,SCALE] with SCALE > 0\n");
+                return 2;
+            }
+            options.errorOffsetX = dx;
+            options.errorOffsetY = dy;
+            options.errorScale = scale;
         } else if (a == "-v" || a == "--verbose")
             options.verbose = true;
         else {
