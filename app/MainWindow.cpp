@@ -422,9 +422,16 @@ void MainWindow::slot_mainLogo_Click() {
 void MainWindow::slot_devSelector_itemClick(int index) {
     if (index <= 0 || index >= m_manager.tabletCount())
         return;
+    const QString chosen = m_manager.tabletContexts().value(index).devicePath;
     if (!settleUnsavedEdits())
         return;
-    if (m_manager.selectTablet(index))
+    // Tablets may have come or gone while the question was open: the chosen one is looked up again.
+    const QList<TLTabletContext> tablets = m_manager.tabletContexts();
+    index = -1;
+    for (int i = 1; i < tablets.size() && index < 0; ++i)
+        if (tablets.at(i).devicePath == chosen)
+            index = i;
+    if (index > 0 && m_manager.selectTablet(index))
         followTablets(false);
 }
 
@@ -460,7 +467,8 @@ bool MainWindow::settleUnsavedEdits() {
     if (model.isEmpty() || !hasUnsavedEdits(model))
         return true;
     QMessageBox box(QMessageBox::Question, windowTitle(),
-                    tr("The settings of %1 have changes that are not saved.").arg(m_logo->modelName()),
+                    tr("The settings of %1 have changes that are not saved.")
+                        .arg(m_logo->modelName().isEmpty() ? model : m_logo->modelName()),
                     QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("unsavedEdits"));
     box.setInformativeText(tr("Save them before switching to the other tablet?"));
@@ -473,6 +481,9 @@ bool MainWindow::settleUnsavedEdits() {
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();
+    // Hot-plug may have replaced the configuration meanwhile: nothing is saved under the old name.
+    if (currentModel() != model)
+        return false;
     if (box.clickedButton() == discard)
         return true;
     if (box.clickedButton() != save)
