@@ -505,6 +505,7 @@ TEST_F(MainWindowTest, ChoosingAnotherTabletFirstSavesOrDiscardsUnsavedEdits) {
         if (c.edit)
             editCurrentDeviceConfig([](TLDeviceConfig& d) { d.pen.relative = !d.pen.relative; });
         if (c.saveFails) {
+            ASSERT_TRUE(QDir(userRoot.filePath("usr")).removeRecursively());
             QFile blocker(userRoot.filePath("usr"));
             ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
         }
@@ -512,18 +513,22 @@ TEST_F(MainWindowTest, ChoosingAnotherTabletFirstSavesOrDiscardsUnsavedEdits) {
         UnsavedEditsAnswer answer(QString::fromLatin1(c.answer));
         w.slot_devSelector_itemClick(1);
         EXPECT_EQ(!answer.question.isEmpty(), c.edit);
-        if (c.edit)
+        if (c.edit) {
             EXPECT_TRUE(answer.question.contains(first)) << answer.question.toStdString();
+        }
         EXPECT_EQ(currentDeviceConfig().tabletModel, c.switches ? second : first);
         EXPECT_EQ(w.manager().tabletContexts().at(0).model, c.switches ? second : first);
-        if (!c.switches)
+        if (!c.switches) {
             EXPECT_NE(currentDeviceConfig().pen.relative, relative); // the edit is still there
+        }
         TLDeviceConfig file;
         EXPECT_EQ(TLConfigFiles::loadUserConfig(first, file), c.saved);
-        if (c.saved)
+        if (c.saved) {
             EXPECT_NE(file.pen.relative, relative);
-        if (c.saveFails)
+        }
+        if (c.saveFails) {
             EXPECT_EQ(tipText(), QStringLiteral("Failed to save the configuration"));
+        }
     }
 }
 
@@ -557,15 +562,17 @@ TEST(TrayWait, ATrayNowOrWithinTheGracePeriodKeepsTheWindowHidden) {
         TLTrayWait wait([&] { return c.trayAfterMs >= 0 && t.elapsed() >= c.trayAfterMs; }, c.graceMs, 20);
         QSignalSpy decided(&wait, &TLTrayWait::decided);
         wait.start();
-        if (c.trayAfterMs == 0)
+        if (c.trayAfterMs == 0) {
             EXPECT_EQ(decided.size(), 1); // no event loop needed
+        }
         EXPECT_TRUE(decided.size() == 1 || decided.wait(30000));
         ASSERT_EQ(decided.size(), 1) << c.trayAfterMs;
         EXPECT_EQ(decided[0][0].toBool(), c.show) << c.trayAfterMs;
-        if (c.show)
+        if (c.show) {
             EXPECT_GE(t.elapsed(), c.graceMs);
-        else
+        } else {
             EXPECT_LT(t.elapsed(), 30000); // long before the period is over
+        }
         QTest::qWait(100);
         EXPECT_EQ(decided.size(), 1); // once only
         EXPECT_TRUE(wait.isDecided());

@@ -72,7 +72,8 @@ private:
         m_env = QProcessEnvironment::systemEnvironment();
         m_env.insert(QStringLiteral("HOME"), m_home);
         for (const char* name : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
-            m_env.insert(QLatin1String(name), m_home + QLatin1Char('/') + QLatin1String(name).toLower());
+            m_env.insert(QLatin1String(name),
+                         m_home + QLatin1Char('/') + QString::fromLatin1(name).toLower());
         QStringList staged{m_home};
         for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"}) {
             QString options = m_env.value(QLatin1String(name));
@@ -82,7 +83,7 @@ private:
             if (!m.hasMatch())
                 continue;
             const QString copy =
-                m_dir + QLatin1Char('/') + QLatin1String(name).toLower() + QStringLiteral(".supp");
+                m_dir + QLatin1Char('/') + QString::fromLatin1(name).toLower() + QStringLiteral(".supp");
             if (!QFile::copy(m.captured(2), copy) ||
                 !QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                                  QFile::ReadOther))
