@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One entry point for a newcomer on a fresh Debian 12 machine (run as root, or with sudo rights):
 #   ./dev.sh run    install what is needed, build, and start the product
-#   ./dev.sh test   install what is needed, build, and run every test (plain, ASan/UBSan, TSan)
+#   ./dev.sh test   install what is needed, build, and run every test (plain, ASan/UBSan, TSan),
+#                   and each fuzz harness briefly in a clang build
 #   ./dev.sh fuzz [seconds]   build the libFuzzer harnesses with clang and run each one
 #   ./dev.sh build  install and build only
 set -euo pipefail
@@ -53,6 +54,39 @@ run_ctest() {
     ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$JOBS" "$@"
 }
 
+# The libFuzzer harnesses and everything else but the tests, built with clang (which also keeps the
+# tree free of clang's warnings).
+build_fuzz() {
+    CC=clang-14 CXX=clang++-14 configure_build build-fuzz -DTL_BUILD_FUZZ=ON -DTL_BUILD_TESTS=OFF -DTL_BUILD_BENCH=OFF
+}
+
+# run_fuzz <seconds>: every harness for that long over its seeds; stops at the first finding.
+run_fuzz() {
+    local secs=$1 h name seeds work log
+    local -a dict
+    local found=0
+    for h in "$ROOT"/build-fuzz/bin/fuzz_*; do
+        found=1
+        name=$(basename "$h")
+        seeds="$ROOT/fuzz/corpus/${name#fuzz_}"
+        work="$ROOT/build-fuzz/corpus/${name#fuzz_}"
+        log="$ROOT/build-fuzz/$name.log"
+        mkdir -p "$seeds" "$work" "$ROOT/fuzz/artifacts"
+        dict=()
+        [ -f "$ROOT/fuzz/$name.dict" ] && dict=(-dict="$ROOT/fuzz/$name.dict")
+        echo "== $name for ${secs}s"
+        # New inputs go to the build tree; the committed seeds stay as they are.
+        if ! "$h" -max_total_time="$secs" "${dict[@]}" -artifact_prefix="$ROOT/fuzz/artifacts/" "$work" "$seeds" \
+            >"$log" 2>&1; then
+            tail -n 60 "$log"
+            echo "== $name failed; the input that did it is in fuzz/artifacts/ (log: $log)"
+            return 1
+        fi
+        tail -n 2 "$log"
+    done
+    [ "$found" = 1 ] || { echo "== no fuzz harness was built"; return 1; }
+}
+
 cmd=${1:-}
 case "$cmd" in
 build)
@@ -77,6 +111,11 @@ test)
         TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$ROOT/tests/tsan.supp" \
             run_ctest build-tsan
     fi
+    if [ "${TL_SKIP_FUZZ:-0}" != 1 ]; then
+        echo "== clang build with the fuzz harnesses"
+        build_fuzz
+        run_fuzz "${TL_FUZZ_SECONDS:-3}"
+    fi
     echo "== plain build"
     # Options given explicitly: an earlier 'run' configures the same folder without tests.
     configure_build build -DTL_BUILD_TESTS=ON -DTL_BUILD_BENCH=ON
@@ -84,22 +123,11 @@ test)
     ;;
 fuzz)
     install_packages
-    secs=${2:-60}
-    CC=clang-14 CXX=clang++-14 configure_build build-fuzz -DTL_BUILD_FUZZ=ON -DTL_BUILD_TESTS=OFF -DTL_BUILD_BENCH=OFF
-    for h in build-fuzz/bin/fuzz_*; do
-        name=$(basename "$h")
-        seeds="$ROOT/fuzz/corpus/${name#fuzz_}"
-        work="$ROOT/build-fuzz/corpus/${name#fuzz_}"
-        mkdir -p "$seeds" "$work" "$ROOT/fuzz/artifacts"
-        dict=()
-        [ -f "$ROOT/fuzz/$name.dict" ] && dict=(-dict="$ROOT/fuzz/$name.dict")
-        echo "== $name for ${secs}s"
-        # New inputs go to the build tree; the committed seeds stay as they are.
-        "$h" -max_total_time="$secs" "${dict[@]}" -artifact_prefix="$ROOT/fuzz/artifacts/" "$work" "$seeds" 2>&1 | tail -n 3
-    done
+    build_fuzz
+    run_fuzz "${2:-60}"
     ;;
 *)
-    sed -n '2,7p' "$0"
+    sed -n '2,8p' "$0"
     exit 2
     ;;
 esac

@@ -27,9 +27,11 @@
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <cstdio>
 
 const char* const MainWindow::ShowMessage = "TALVO Tablet Driver";
@@ -184,6 +186,9 @@ void MainWindow::buildUi() {
 }
 
 TLPanel* MainWindow::createPage(int index) {
+    if (m_options.makePage && index != AboutPage)
+        if (TLPanel* p = m_options.makePage(index, this))
+            return p;
     // The pen, hot-key and mapping pages come with their own work; until then a placeholder of the
     // same name stands in.
     switch (index) {
@@ -385,9 +390,8 @@ void MainWindow::followTablets(bool forceReload) {
 void MainWindow::setConnectedUi(bool connected) {
     const bool changed = connected != m_connected || m_currentPage < 0;
     m_connected = connected;
-    m_about->setConnected(connected);
-    if (TLPanel* mapping = page(MappingPage))
-        mapping->setConnected(connected);
+    for (TLPanel* p : qAsConst(m_pages))
+        p->setConnected(connected);
     if (!connected)
         m_logo->setModelName(QString());
     m_nav->setEnabled(connected);
@@ -435,8 +439,76 @@ void MainWindow::slot_mainLogo_Click() {
 void MainWindow::slot_devSelector_itemClick(int index) {
     if (index <= 0 || index >= m_manager.tabletCount())
         return;
-    if (m_manager.selectTablet(index))
+    const QString chosen = m_manager.tabletContexts().value(index).devicePath;
+    if (!settleUnsavedEdits())
+        return;
+    // Tablets may have come or gone while the question was open: the chosen one is looked up again.
+    const QList<TLTabletContext> tablets = m_manager.tabletContexts();
+    index = -1;
+    for (int i = 1; i < tablets.size() && index < 0; ++i)
+        if (tablets.at(i).devicePath == chosen)
+            index = i;
+    if (index > 0 && m_manager.selectTablet(index))
         followTablets(false);
+}
+
+// The configuration OK would write for the current tablet differs from the one on disk (the
+// user's file, else the shipped defaults), or the preset list differs from its files.
+bool MainWindow::hasUnsavedEdits(const QString& model) const {
+    TLDeviceConfig saved;
+    if (!TLConfigFiles::loadUserConfig(model, saved) && !TLConfigFiles::loadDefaultConfig(model, saved))
+        return false;
+    TLDeviceConfig current = currentDeviceConfigCopy();
+    // Loading fills the monitor choice from the monitors present; both sides get the same.
+    if (m_options.setup && m_options.setup->monitorList()) {
+        const std::shared_ptr<TLMonitorList> monitors = m_options.setup->monitorList();
+        for (TLDeviceConfig* c : {&saved, &current})
+            tlFillRuntimeMapping(c->mapping, monitors->screenList(false), monitors->primaryScreenGeometry());
+    }
+    if (TLConfigFiles::modelDocument(saved) != TLConfigFiles::modelDocument(current))
+        return true;
+    auto documents = [](const QList<TLAppPresetPtr>& presets) {
+        QList<QByteArray> out;
+        for (const TLAppPresetPtr& p : presets)
+            out.append(TLConfigFiles::presetDocument(*p));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    return documents(appPresets()) != documents(TLConfigFiles::loadAllPresets());
+}
+
+// Before another tablet's configuration replaces the current one, the user saves or discards
+// the unsaved edits. False: stay with the current tablet (the user chose so, or saving failed).
+bool MainWindow::settleUnsavedEdits() {
+    const QString model = currentModel();
+    if (model.isEmpty() || !hasUnsavedEdits(model))
+        return true;
+    QMessageBox box(QMessageBox::Question, windowTitle(),
+                    tr("The settings of %1 have changes that are not saved.")
+                        .arg(m_logo->modelName().isEmpty() ? model : m_logo->modelName()),
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("unsavedEdits"));
+    box.setInformativeText(tr("Save them before switching to the other tablet?"));
+    QPushButton* save = box.addButton(tr("Save"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(tr("Discard"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    save->setObjectName(QStringLiteral("save"));
+    discard->setObjectName(QStringLiteral("discard"));
+    cancel->setObjectName(QStringLiteral("cancel"));
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    // Hot-plug may have replaced the configuration meanwhile: nothing is saved under the old name.
+    if (currentModel() != model)
+        return false;
+    if (box.clickedButton() == discard)
+        return true;
+    if (box.clickedButton() != save)
+        return false;
+    if (TLConfigFiles::saveAllConfiguration(model))
+        return true;
+    showTip(tr("Failed to save the configuration"), true);
+    return false;
 }
 
 void MainWindow::slot_titleBarClicked(BarBtnFlag flag, QPoint) {

@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 class ITLDesktopSession;
@@ -49,6 +50,9 @@ public:
         TLApplicationManagerServices services;      // the pipeline's parts
         std::shared_ptr<ITLDesktopSession> session; // empty: no compositor, no resume notices
         bool useTray = true;                        // tests turn the tray icon off
+        // Makes the page of an index in place of the window's own (nullptr: the window's own; the
+        // about page is always the window's own). Tests watch the pages through it.
+        std::function<TLPanel*(int index, ITLPageHost* host)> makePage;
     };
 
     explicit MainWindow(Options options, QWidget* parent = nullptr);
@@ -131,6 +135,8 @@ private:
     void retranslateUi();
     void followTablets(bool forceReload);
     void setConnectedUi(bool connected);
+    bool hasUnsavedEdits(const QString& model) const;
+    bool settleUnsavedEdits();
     void watchScreens();
     void applyHotkeyMessageSetting(const TLCommonSettings& common);
     QString currentModel() const;

@@ -2,6 +2,7 @@
 #include "app/SingleApplication.h"
 #include "app/TLDriverSetup.h"
 #include "app/TLLanguage.h"
+#include "app/TLTrayWait.h"
 #include "app/TLWintabWiring.h"
 #include "config/TLConfigFiles.h"
 #include "config/TLConfigHolders.h"
@@ -98,8 +99,13 @@ int main(int argc, char* argv[]) {
         r.moveCenter(screen->geometry().center());
         window.move(r.topLeft());
     }
-    // The program lives in the tray; without a tray the window is the only way to reach it.
-    if (window.showAtStart())
-        window.show();
+    // The program lives in the tray; without a tray the window is the only way to reach it. At
+    // login the panel's tray often comes up after the program, so a missing tray is waited for.
+    TLTrayWait trayWait([&window] { return !window.showAtStart(); });
+    QObject::connect(&trayWait, &TLTrayWait::decided, &window, [&window](bool showWindow) {
+        if (showWindow)
+            window.show();
+    });
+    trayWait.start();
     return app.exec();
 }

@@ -17,7 +17,7 @@ namespace {
 constexpr qint64 kFrameMs = 16;
 
 constexpr uint8_t kStatusHover = 0xA0;
-constexpr uint8_t kStatusOut = 0xC0;
+[[maybe_unused]] constexpr uint8_t kStatusOut = 0xC0;
 
 qint64 monotonicMs() {
     static const QElapsedTimer clock = [] {

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 TLAboutPanel::TLAboutPanel(ITLPageHost* host, QWidget* parent) : TLPanel(host, parent) {
-    auto label = [this](QWidget* parent, const char* name, const QRect& geometry) {
+    auto label = [](QWidget* parent, const char* name, const QRect& geometry) {
         auto* l = new QLabel(parent);
         l->setObjectName(QLatin1String(name));
         if (geometry.isValid())

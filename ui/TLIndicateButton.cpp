@@ -81,9 +81,11 @@ void TLIndicateButton::mousePressEvent(QMouseEvent* event) {
 }
 
 void TLIndicateButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton)
+    if (event->button() != Qt::LeftButton || !m_pressed)
         return;
     m_pressed = false;
     update();
-    emit click();
+    // Dragging off the button before letting go takes the press back.
+    if (rect().contains(event->pos()))
+        emit click();
 }

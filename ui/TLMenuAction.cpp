@@ -69,11 +69,14 @@ void TLMenuAction::mousePressEvent(QMouseEvent* event) {
         m_pressed = true;
 }
 
-void TLMenuAction::mouseReleaseEvent(QMouseEvent*) {
-    if (!m_pressed)
+void TLMenuAction::mouseReleaseEvent(QMouseEvent* event) {
+    if (!m_pressed || event->button() != Qt::LeftButton)
         return;
     m_pressed = false;
-    const int row = m_hover;
+    // Only a release on a row chooses it; between the rows or off the menu it stays open.
+    const int row = rowAt(event->pos());
+    if (row < 0)
+        return;
     hide();
     emit selectItem(row);
 }

@@ -59,6 +59,22 @@
         <source>Failed to save the configuration</source>
         <translation>Konfiguration konnte nicht gespeichert werden</translation>
     </message>
+    <message>
+        <source>The settings of %1 have changes that are not saved.</source>
+        <translation>Die Einstellungen von %1 enthalten nicht gespeicherte Änderungen.</translation>
+    </message>
+    <message>
+        <source>Save them before switching to the other tablet?</source>
+        <translation>Vor dem Wechsel zum anderen Tablett speichern?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
 </context>
 <context>
     <name>TLAboutPanel</name>

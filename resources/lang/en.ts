@@ -59,6 +59,22 @@
         <source>Failed to save the configuration</source>
         <translation>Failed to save the configuration</translation>
     </message>
+    <message>
+        <source>The settings of %1 have changes that are not saved.</source>
+        <translation>The settings of %1 have changes that are not saved.</translation>
+    </message>
+    <message>
+        <source>Save them before switching to the other tablet?</source>
+        <translation>Save them before switching to the other tablet?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
 </context>
 <context>
     <name>TLAboutPanel</name>

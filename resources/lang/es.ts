@@ -59,6 +59,22 @@
         <source>Failed to save the configuration</source>
         <translation>No se pudo guardar la configuración</translation>
     </message>
+    <message>
+        <source>The settings of %1 have changes that are not saved.</source>
+        <translation>La configuración de %1 tiene cambios sin guardar.</translation>
+    </message>
+    <message>
+        <source>Save them before switching to the other tablet?</source>
+        <translation>¿Guardarlos antes de cambiar a la otra tableta?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
 </context>
 <context>
     <name>TLAboutPanel</name>

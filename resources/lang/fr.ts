@@ -59,6 +59,22 @@
         <source>Failed to save the configuration</source>
         <translation>Échec de l&apos;enregistrement de la configuration</translation>
     </message>
+    <message>
+        <source>The settings of %1 have changes that are not saved.</source>
+        <translation>Les réglages de %1 comportent des modifications non enregistrées.</translation>
+    </message>
+    <message>
+        <source>Save them before switching to the other tablet?</source>
+        <translation>Les enregistrer avant de passer à l&apos;autre tablette ?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
 </context>
 <context>
     <name>TLAboutPanel</name>

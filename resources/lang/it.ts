@@ -59,6 +59,22 @@
         <source>Failed to save the configuration</source>
         <translation>Impossibile salvare la configurazione</translation>
     </message>
+    <message>
+        <source>The settings of %1 have changes that are not saved.</source>
+        <translation>Le impostazioni di %1 contengono modifiche non salvate.</translation>
+    </message>
+    <message>
+        <source>Save them before switching to the other tablet?</source>
+        <translation>Salvarle prima di passare all&apos;altra tavoletta?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Scarta</translation>
+    </message>
 </context>
 <context>
     <name>TLAboutPanel</name>

@@ -59,6 +59,22 @@
         <source>Failed to save the configuration</source>
         <translation>設定を保存できませんでした</translation>
     </message>
+    <message>
+        <source>The settings of %1 have changes that are not saved.</source>
+        <translation>%1 の設定に保存されていない変更があります。</translation>
+    </message>
+    <message>
+        <source>Save them before switching to the other tablet?</source>
+        <translation>別のタブレットに切り替える前に保存しますか？</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>破棄</translation>
+    </message>
 </context>
 <context>
     <name>TLAboutPanel</name>

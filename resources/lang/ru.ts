@@ -59,6 +59,22 @@
         <source>Failed to save the configuration</source>
         <translation>Не удалось сохранить настройки</translation>
     </message>
+    <message>
+        <source>The settings of %1 have changes that are not saved.</source>
+        <translation>В настройках %1 есть несохранённые изменения.</translation>
+    </message>
+    <message>
+        <source>Save them before switching to the other tablet?</source>
+        <translation>Сохранить их перед переключением на другой планшет?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Отменить изменения</translation>
+    </message>
 </context>
 <context>
     <name>TLAboutPanel</name>

@@ -59,6 +59,22 @@
         <source>Failed to save the configuration</source>
         <translation>配置保存失败</translation>
     </message>
+    <message>
+        <source>The settings of %1 have changes that are not saved.</source>
+        <translation>%1 的设置有尚未保存的更改。</translation>
+    </message>
+    <message>
+        <source>Save them before switching to the other tablet?</source>
+        <translation>切换到另一台数位板之前要保存吗？</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>放弃</translation>
+    </message>
 </context>
 <context>
     <name>TLAboutPanel</name>

@@ -59,6 +59,22 @@
         <source>Failed to save the configuration</source>
         <translation>設定儲存失敗</translation>
     </message>
+    <message>
+        <source>The settings of %1 have changes that are not saved.</source>
+        <translation>%1 的設定有尚未儲存的變更。</translation>
+    </message>
+    <message>
+        <source>Save them before switching to the other tablet?</source>
+        <translation>切換到另一台繪圖板之前要儲存嗎？</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>捨棄</translation>
+    </message>
 </context>
 <context>
     <name>TLAboutPanel</name>

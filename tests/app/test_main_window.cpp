@@ -1,9 +1,11 @@
 // The main window with the real manager on fake tablets (no devices, no hot-plug thread): start-up,
 // close and exit, messages from a second start, hot-plug and resume, the dial switch tip, the
-// buttons OK, Default and Cancel, the device list and retranslation.
+// buttons OK, Default and Cancel, the device list and retranslation; and the wait for a tray
+// before the window shows at start.
 #include "app/MainWindow.h"
 #include "app/TLDriverSetup.h"
 #include "app/TLLanguage.h"
+#include "app/TLTrayWait.h"
 #include "config/TLConfigFiles.h"
 #include "config/TLConfigHolders.h"
 #include "ui/TLDeviceSelector.h"
@@ -18,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -26,6 +29,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <map>
 #include <mutex>
 
@@ -103,8 +109,9 @@ protected:
         TLConfigFiles::setDefaultConfigDirOverride(QString());
     }
 
-    MainWindow& start() {
+    MainWindow& start(std::function<TLPanel*(int, ITLPageHost*)> makePage = {}) {
         MainWindow::Options o;
+        o.makePage = std::move(makePage);
         o.useTray = false;
         o.services.searchTablets = [this] { return bus.all(); };
         o.services.makeTablet = [this] { return std::make_shared<FakeTablet>(&bus); };
@@ -132,6 +139,50 @@ protected:
     FakeBus bus;
     std::unique_ptr<MainWindow> window;
 };
+
+// A page that remembers what the window told it about the tablet's connection.
+class ConnectionPage : public TLPanel {
+public:
+    using TLPanel::TLPanel;
+    void setConnected(bool connected) override { states.append(connected); }
+    QList<bool> states;
+};
+
+// Answers the question about unsaved edits with the named button as soon as it shows (Cancel for
+// an empty name, so that an unexpected question never blocks the test); remembers its text.
+class UnsavedEditsAnswer {
+public:
+    explicit UnsavedEditsAnswer(const QString& button) {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box->objectName() != QLatin1String("unsavedEdits"))
+                return;
+            m_timer.stop();
+            question = box->text();
+            if (auto* b = box->findChild<QPushButton*>(button.isEmpty() ? QStringLiteral("cancel") : button))
+                b->click();
+            else
+                box->reject();
+        });
+        m_timer.start();
+    }
+    QString question;
+
+private:
+    QTimer m_timer;
+};
+
+// WCAG contrast ratio of two colours (1 to 21).
+double contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 } // namespace
 
@@ -435,3 +486,130 @@ TEST(MainWindowDisplay, ADisplayChangeFillsTheMappingAgain) {
 }
 
 } // namespace
+TEST_F(MainWindowTest, EveryPageHearsWhetherATabletIsConnected) {
+    QMap<int, ConnectionPage*> pages;
+    MainWindow& w = start([&pages](int index, ITLPageHost* host) {
+        auto* p = new ConnectionPage(host);
+        pages.insert(index, p);
+        return p;
+    });
+    ASSERT_EQ(pages.size(), MainWindow::PageCount - 1);
+    auto last = [&pages](int index) {
+        return pages[index]->states.isEmpty() ? -1 : int(pages[index]->states.last());
+    };
+    for (int i : pages.keys())
+        EXPECT_EQ(last(i), 0) << "page " << i << " at start";
+    bus.plug("/dev/a", "GD1060");
+    hotplug("/dev/a", true);
+    for (int i : pages.keys())
+        EXPECT_EQ(last(i), 1) << "page " << i << " after the arrival";
+    bus.unplug("/dev/a");
+    hotplug("/dev/a", false);
+    for (int i : pages.keys())
+        EXPECT_EQ(last(i), 0) << "page " << i << " after the removal";
+    EXPECT_TRUE(w.page(MainWindow::AboutPage)->findChild<QWidget*>("widgetDisconnected")->isVisibleTo(&w));
+}
+
+TEST_F(MainWindowTest, ChoosingAnotherTabletFirstSavesOrDiscardsUnsavedEdits) {
+    bus.plug("/dev/a", "GD1060");
+    bus.plug("/dev/b", "KL1260");
+    const struct {
+        bool edit;
+        const char* answer; // the button pressed; empty: no question expected
+        bool saveFails;
+        bool switches;
+        bool saved;
+    } cases[] = {
+        {false, "", false, true, false},       // nothing to lose: no question
+        {true, "cancel", false, false, false}, // stays, the edit kept
+        {true, "discard", false, true, false}, // switches, nothing written
+        {true, "save", false, true, true},     // written first, then switches
+        {true, "save", true, false, false},    // the save fails: stays with the edit, says so
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.answer) + (c.saveFails ? " (save fails)" : ""));
+        window.reset();
+        ASSERT_TRUE(QDir(userRoot.path()).removeRecursively() && QDir().mkpath(userRoot.path()));
+        setCurrentDeviceConfig(TLDeviceConfig());
+        clearAppPresets();
+        MainWindow& w = start();
+        ASSERT_EQ(w.manager().tabletCount(), 2);
+        const QString first = w.manager().tabletContexts().at(0).model;
+        const QString second = w.manager().tabletContexts().at(1).model;
+        const bool relative = currentDeviceConfig().pen.relative;
+        if (c.edit)
+            editCurrentDeviceConfig([](TLDeviceConfig& d) { d.pen.relative = !d.pen.relative; });
+        if (c.saveFails) {
+            ASSERT_TRUE(QDir(userRoot.filePath("usr")).removeRecursively());
+            QFile blocker(userRoot.filePath("usr"));
+            ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        }
+        TLTipMessageBox::instance()->hide();
+        UnsavedEditsAnswer answer(QString::fromLatin1(c.answer));
+        w.slot_devSelector_itemClick(1);
+        EXPECT_EQ(!answer.question.isEmpty(), c.edit);
+        if (c.edit) {
+            EXPECT_TRUE(answer.question.contains(first)) << answer.question.toStdString();
+        }
+        EXPECT_EQ(currentDeviceConfig().tabletModel, c.switches ? second : first);
+        EXPECT_EQ(w.manager().tabletContexts().at(0).model, c.switches ? second : first);
+        if (!c.switches) {
+            EXPECT_NE(currentDeviceConfig().pen.relative, relative); // the edit is still there
+        }
+        TLDeviceConfig file;
+        EXPECT_EQ(TLConfigFiles::loadUserConfig(first, file), c.saved);
+        if (c.saved) {
+            EXPECT_NE(file.pen.relative, relative);
+        }
+        if (c.saveFails) {
+            EXPECT_EQ(tipText(), QStringLiteral("Failed to save the configuration"));
+        }
+    }
+}
+
+TEST_F(MainWindowTest, TitleBarButtonsStandOutFromTheBar) {
+    MainWindow& w = start();
+    const QImage bar = w.titleBar()->grab().toImage();
+    for (BarBtnFlag f : {BarBtnClose, BarBtnMin, BarBtnSet}) {
+        const QRect r = w.titleBar()->button(f)->geometry();
+        const QColor background = bar.pixelColor(r.topLeft() + QPoint(1, 1));
+        double best = 1;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                best = std::max(best, contrast(background, bar.pixelColor(x, y)));
+        EXPECT_GE(best, 4.5) << "button " << f;
+    }
+}
+
+TEST(TrayWait, ATrayNowOrWithinTheGracePeriodKeepsTheWindowHidden) {
+    const struct {
+        int trayAfterMs; // -1: never
+        int graceMs;
+        bool show;
+    } cases[] = {
+        {0, 60000, false},   // there at start: decided at once
+        {150, 60000, false}, // the panel comes up a little later
+        {-1, 300, true},     // none: the window shows after the period
+    };
+    for (const auto& c : cases) {
+        QElapsedTimer t;
+        t.start();
+        TLTrayWait wait([&] { return c.trayAfterMs >= 0 && t.elapsed() >= c.trayAfterMs; }, c.graceMs, 20);
+        QSignalSpy decided(&wait, &TLTrayWait::decided);
+        wait.start();
+        if (c.trayAfterMs == 0) {
+            EXPECT_EQ(decided.size(), 1); // no event loop needed
+        }
+        EXPECT_TRUE(decided.size() == 1 || decided.wait(30000));
+        ASSERT_EQ(decided.size(), 1) << c.trayAfterMs;
+        EXPECT_EQ(decided[0][0].toBool(), c.show) << c.trayAfterMs;
+        if (c.show) {
+            EXPECT_GE(t.elapsed(), c.graceMs);
+        } else {
+            EXPECT_LT(t.elapsed(), 30000); // long before the period is over
+        }
+        QTest::qWait(100);
+        EXPECT_EQ(decided.size(), 1); // once only
+        EXPECT_TRUE(wait.isDecided());
+    }
+}

@@ -10,6 +10,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -18,22 +19,109 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 const QString kMessage = QStringLiteral("TALVO Tablet Driver");
 
+// True when a process of user uid (switched to the way the probe does it) can read path.
+bool readableAs(uid_t uid, const QString& path) {
+    const QByteArray file = QFile::encodeName(path);
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(::setuid(uid) == 0 && ::access(file.constData(), R_OK) == 0 ? 0 : 1);
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+// What a probe started as another user needs from this run, where that user can reach it: the
+// files named in the sanitizer options (a leak check reads its suppressions at exit, long after
+// the switch of user, and this checkout may sit in a directory nobody else can enter) and a home
+// of its own. Without such a place, skipReason() says why.
+class OtherUserStage {
+public:
+    explicit OtherUserStage(uid_t uid) : m_uid(uid) {
+        for (const QString& parent : {QDir::tempPath(), QStringLiteral("/tmp"), QStringLiteral("/var/tmp")}) {
+            if (stageIn(parent))
+                return;
+            clear();
+        }
+        m_skipReason = QStringLiteral("no directory that user %1 can read to stage its files in").arg(uid);
+    }
+    ~OtherUserStage() { clear(); }
+
+    const QString& skipReason() const { return m_skipReason; }
+    const QString& home() const { return m_home; }
+    // The environment for that user's processes: sanitizer files and home directories staged.
+    const QProcessEnvironment& environment() const { return m_env; }
+
+private:
+    bool stageIn(const QString& parent) {
+        QByteArray pattern = QFile::encodeName(parent + QStringLiteral("/tlstage-XXXXXX"));
+        if (::mkdtemp(pattern.data()) == nullptr || ::chmod(pattern.constData(), 0755) != 0)
+            return false;
+        m_dir = QFile::decodeName(pattern);
+        m_home = m_dir + QStringLiteral("/home");
+        const QByteArray home = QFile::encodeName(m_home);
+        if (::mkdir(home.constData(), 0700) != 0 || ::chown(home.constData(), m_uid, gid_t(-1)) != 0)
+            return false;
+        m_env = QProcessEnvironment::systemEnvironment();
+        m_env.insert(QStringLiteral("HOME"), m_home);
+        for (const char* name : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+            m_env.insert(QLatin1String(name),
+                         m_home + QLatin1Char('/') + QString::fromLatin1(name).toLower());
+        QStringList staged{m_home};
+        for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"}) {
+            QString options = m_env.value(QLatin1String(name));
+            // name=value pairs separated by ':' or spaces; only suppressions= names a file to read.
+            const QRegularExpression file(QStringLiteral("(^|[: ])suppressions=([^: ]+)"));
+            const QRegularExpressionMatch m = file.match(options);
+            if (!m.hasMatch())
+                continue;
+            const QString copy =
+                m_dir + QLatin1Char('/') + QString::fromLatin1(name).toLower() + QStringLiteral(".supp");
+            if (!QFile::copy(m.captured(2), copy) ||
+                !QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                 QFile::ReadOther))
+                return false;
+            options.replace(m.capturedStart(2), m.capturedLength(2), copy);
+            m_env.insert(QLatin1String(name), options);
+            staged << copy;
+        }
+        for (const QString& path : staged)
+            if (!readableAs(m_uid, path))
+                return false;
+        return true;
+    }
+    void clear() {
+        if (!m_dir.isEmpty())
+            QDir(m_dir).removeRecursively();
+        m_dir.clear();
+    }
+
+    uid_t m_uid;
+    QString m_dir;
+    QString m_home;
+    QString m_skipReason;
+    QProcessEnvironment m_env;
+};
+
 class Probe {
 public:
-    explicit Probe(const QString& runtimeDir, QStringList args = {}) {
+    explicit Probe(const QString& runtimeDir, QStringList args = {}, const OtherUserStage* stage = nullptr) {
         // A name of this test run's own: a user without a private runtime directory shares
         // /tmp/tltablet-<uid> with every other run on the machine.
         args << QStringLiteral("--app") << QStringLiteral("TLInstanceProbe-%1").arg(::getpid());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env = stage ? stage->environment() : QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         m_process.setProcessEnvironment(env);
+        if (stage)
+            m_process.setWorkingDirectory(stage->home());
         m_process.start(QStringLiteral(TL_TEST_BIN_DIR "/tl_instance_probe"), args);
     }
     ~Probe() {
@@ -143,12 +231,15 @@ TEST_F(SingleInstance, AKilledPrimaryDoesNotPreventTheNextStart) {
 TEST_F(SingleInstance, AnotherUserGetsItsOwnPrimary) {
     if (::getuid() != 0)
         GTEST_SKIP() << "needs root to start a process as another user";
+    const OtherUserStage stage(65534);
+    if (!stage.skipReason().isEmpty())
+        GTEST_SKIP() << stage.skipReason().toStdString();
     Probe mine(runtime());
     ASSERT_TRUE(mine.waitLine("primary "));
     // The other user cannot use our private runtime directory and gets one of its own.
-    Probe theirs(runtime(), {"--uid", "65534"});
+    Probe theirs(runtime(), {"--uid", "65534"}, &stage);
     ASSERT_TRUE(theirs.waitLine("primary ")) << theirs.errors().toStdString();
-    Probe theirSecond(runtime(), {"--uid", "65534", "--message", "theirs"});
+    Probe theirSecond(runtime(), {"--uid", "65534", "--message", "theirs"}, &stage);
     EXPECT_EQ(theirSecond.waitExit(), 0) << theirSecond.errors().toStdString();
     EXPECT_TRUE(theirs.waitLine("message "));
     Probe mySecond(runtime(), {"--message", "mine"});

@@ -131,6 +131,31 @@ TEST(IndicateButton, ArrowAreaTextAndClick) {
     EXPECT_EQ(clicked.size(), 1);
 }
 
+TEST(IndicateButton, OnlyAReleaseInsideClicks) {
+    TLIndicateButton b;
+    b.show();
+    const struct {
+        QPoint release;
+        int clicks;
+    } cases[] = {
+        {QPoint(100, 18), 1}, // inside
+        {QPoint(169, 35), 1}, // the last pixel
+        {QPoint(170, 18), 0}, // just right of it
+        {QPoint(100, -1), 0}, // above
+        {QPoint(-40, 80), 0}, // far off
+    };
+    for (const auto& c : cases) {
+        QSignalSpy clicked(&b, &TLIndicateButton::click);
+        sendMouse(&b, QEvent::MouseButtonPress, QPoint(20, 18), Qt::LeftButton);
+        sendMouse(&b, QEvent::MouseButtonRelease, c.release, Qt::NoButton);
+        EXPECT_EQ(clicked.size(), c.clicks) << c.release.x() << "," << c.release.y();
+    }
+    // A release without a press of its own (the press went elsewhere) is no click either.
+    QSignalSpy clicked(&b, &TLIndicateButton::click);
+    sendMouse(&b, QEvent::MouseButtonRelease, QPoint(100, 18), Qt::NoButton);
+    EXPECT_EQ(clicked.size(), 0);
+}
+
 TEST(MenuAction, ChoosingARowHidesTheMenuAndReportsTheRow) {
     TLMenuAction menu;
     menu.setItems({{"one", "", {}}, {"two", "", {}}, {"three", "", {}}});
@@ -146,6 +171,39 @@ TEST(MenuAction, ChoosingARowHidesTheMenuAndReportsTheRow) {
     ASSERT_EQ(spy.size(), 1);
     EXPECT_EQ(spy[0][0].toInt(), 1);
     EXPECT_FALSE(menu.isVisible());
+}
+
+TEST(MenuAction, OnlyAReleaseOnARowChoosesIt) {
+    TLMenuAction menu;
+    menu.setItems({{"one", "", {}}, {"two", "", {}}, {"three", "", {}}});
+    const QPoint inRow1 = menu.rowRect(1).center();
+    const QPoint gap(100, menu.rowRect(1).top() - 1); // between rows 0 and 1
+    const struct {
+        QPoint release;
+        int row; // -1: nothing chosen, the menu stays open
+    } cases[] = {
+        {inRow1, 1},
+        {menu.rowRect(2).center(), 2}, // slid to another row
+        {gap, -1},
+        {QPoint(menu.width() - 2, inRow1.y()), -1}, // right of the rows, still on the menu
+        {QPoint(400, 400), -1},                     // off the menu
+    };
+    for (const auto& c : cases) {
+        menu.show();
+        QSignalSpy spy(&menu, &TLMenuAction::selectItem);
+        sendMouse(&menu, QEvent::MouseMove, inRow1, Qt::NoButton);
+        sendMouse(&menu, QEvent::MouseButtonPress, inRow1, Qt::LeftButton);
+        sendMouse(&menu, QEvent::MouseMove, c.release, Qt::LeftButton);
+        sendMouse(&menu, QEvent::MouseButtonRelease, c.release, Qt::NoButton);
+        if (c.row < 0) {
+            EXPECT_EQ(spy.size(), 0) << c.release.x() << "," << c.release.y();
+            EXPECT_TRUE(menu.isVisible());
+        } else {
+            ASSERT_EQ(spy.size(), 1);
+            EXPECT_EQ(spy[0][0].toInt(), c.row);
+            EXPECT_FALSE(menu.isVisible());
+        }
+    }
 }
 
 class TipBox : public ::testing::Test {

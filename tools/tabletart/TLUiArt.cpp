@@ -226,13 +226,16 @@ bool drawUiPictures(const QString& imageDir, const QString& iconDir, QStringList
                QStringLiteral("showwindow_24x24.png"), failed);
     ok &= save(icon24(24, [&](QPainter& p) { exitGlyph(p, kInk); }), comm, QStringLiteral("exit_24x24.png"),
                failed);
+    // The title bar is dark: its buttons are drawn light, and white under the pointer.
     const std::pair<const char*, void (*)(QPainter&, const QColor&)> bar[] = {
         {"close", closeGlyph}, {"min", minGlyph}, {"set", setGlyph}};
-    for (const auto& [name, glyph] : bar) {
-        ok &= save(icon24(16, [&](QPainter& p) { glyph(p, QColor(0x50, 0x56, 0x64)); }), comm,
-                   QStringLiteral("%1_16x16.png").arg(QLatin1String(name)), failed);
+    for (const auto& entry : bar) {
+        const auto glyph = entry.second;
+        const QLatin1String name(entry.first);
+        ok &= save(icon24(16, [&](QPainter& p) { glyph(p, QColor(0xc8, 0xce, 0xd9)); }), comm,
+                   QStringLiteral("%1_16x16.png").arg(name), failed);
         ok &= save(icon24(16, [&](QPainter& p) { glyph(p, Qt::white); }), comm,
-                   QStringLiteral("%1_hover_16x16.png").arg(QLatin1String(name)), failed);
+                   QStringLiteral("%1_hover_16x16.png").arg(name), failed);
     }
     ok &= save(banner(), comm, QStringLiteral("about_banner.png"), failed);
     ok &= save(connectPicture(), comm, QStringLiteral("connect_tablet.png"), failed);
