@@ -3,7 +3,7 @@
 // between timed calls.
 #include "penlink/wintab.h"
 #include "platform/linux/wintab/TLLinuxWintabPlatform.h"
-#include "wintab_server/shared/SharedBlockAccess.h"
+#include "wintab/SharedBlockAccess.h"
 
 #include <benchmark/benchmark.h>
 

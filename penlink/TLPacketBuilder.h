@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "wintab_server/shared/WintabFormat.h"
+#include "wintab/WintabFormat.h"
 
 // Turns one queued pen sample into a Wintab packet laid out by the context's packet-data bits: the
 // selected fields in the order of the Wintab PACKET record, packed, little-endian.

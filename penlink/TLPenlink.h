@@ -1,7 +1,7 @@
 #pragma once
 
 #include "penlink/TLAppClassifier.h"
-#include "penlink/TLPenlinkPlatform.h"
+#include "platform/TLPenlinkPlatform.h"
 #include "penlink/TLWintabInfo.h"
 #include "penlink/wintab.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wintab_server/shared/InterprocessCommunication.h"
+#include "wintab/InterprocessCommunication.h"
 
 #include <condition_variable>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "wintab_server/ITLWintabPublisher.h"
 #include "wintab_server/PipeServer.h"
-#include "wintab_server/shared/SharedBlockAccess.h"
+#include "wintab/SharedBlockAccess.h"
 
 #include <array>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "platform/linux/wintab/TLLinuxWintabPlatform.h"
 #include "tests/penlink/TLLineProcess.h"
 #include "tests/support/TLXvfb.h"
-#include "wintab_server/shared/WintabFormat.h"
+#include "wintab/WintabFormat.h"
 
 #include <QDir>
 #include <QElapsedTimer>

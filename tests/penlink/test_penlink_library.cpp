@@ -2,7 +2,7 @@
 // using and unloading it leaves the host as it was.
 #include "penlink/wintab.h"
 #include "platform/linux/wintab/TLLinuxWintabPlatform.h"
-#include "wintab_server/shared/SharedBlockAccess.h"
+#include "wintab/SharedBlockAccess.h"
 
 #include <gtest/gtest.h>
 

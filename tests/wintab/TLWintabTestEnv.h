@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/linux/wintab/TLLinuxWintabPlatform.h"
-#include "wintab_server/shared/WintabFormat.h"
+#include "wintab/WintabFormat.h"
 
 #include <cstdlib>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "tests/wintab/TLWintabTestEnv.h"
-#include "wintab_server/shared/InterprocessCommunication.h"
-#include "wintab_server/shared/SharedBlockAccess.h"
+#include "wintab/InterprocessCommunication.h"
+#include "wintab/SharedBlockAccess.h"
 
 #include <gtest/gtest.h>
 

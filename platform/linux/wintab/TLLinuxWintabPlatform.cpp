@@ -1,7 +1,7 @@
 #include "platform/linux/wintab/TLLinuxWintabPlatform.h"
 
 #include "platform/linux/TLRuntimeDir.h"
-#include "wintab_server/shared/WintabFormat.h"
+#include "wintab/WintabFormat.h"
 
 #include <cctype>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "wintab_server/shared/InterprocessCommunication.h"
+#include "wintab/InterprocessCommunication.h"
 
 namespace wintab {
 
