@@ -34,8 +34,8 @@ struct Session {
     ~Session() {
         driver.reset();
         const TLLinuxWintabPlatform p(suffix);
-        ::shm_unlink(p.sharedObjectName(wintab::kBlockBaseName).c_str());
-        ::shm_unlink(p.sharedObjectName(wintab::kMutexBaseName).c_str());
+        ::unlink(p.objectPath(wintab::kBlockBaseName).c_str());
+        ::unlink(p.objectPath(wintab::kMutexBaseName).c_str());
     }
     // Queues n samples for the context, as the driver does.
     void fill(HCTX ctx, int n) {

@@ -26,7 +26,6 @@ struct TLPacketContext {
 // What the packet takes from outside the sample.
 struct TLPacketEnv {
     uint64_t handle = 0; // the context handle
-    uint32_t tickMs = 0; // the millisecond clock at retrieval
     uint32_t pathId = 0; // the process's path identifier
 };
 

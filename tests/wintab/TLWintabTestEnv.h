@@ -23,8 +23,8 @@ public:
     }
     ~TLWintabTestEnv() {
         auto p = platform();
-        ::shm_unlink(p->sharedObjectName(wintab::kBlockBaseName).c_str());
-        ::shm_unlink(p->sharedObjectName(wintab::kMutexBaseName).c_str());
+        ::unlink(p->objectPath(wintab::kBlockBaseName).c_str());
+        ::unlink(p->objectPath(wintab::kMutexBaseName).c_str());
         ::unlink(p->socketPath(wintab::kPipeBaseName).c_str());
         ::rmdir(runtimeDir.c_str());
     }
