@@ -201,6 +201,38 @@ public:
     }
 
     TLWintabLockResult lock(uint32_t timeoutMs, int* errorCode) override {
+        const int rc = timeoutMs == 0 ? tryLock() : timedLock(timeoutMs);
+        if (errorCode)
+            *errorCode = rc;
+        switch (rc) {
+        case 0:
+            return TLWintabLockResult::Acquired;
+        case EOWNERDEAD:
+            return TLWintabLockResult::OwnerDied;
+        case ETIMEDOUT:
+            return TLWintabLockResult::TimedOut;
+        default:
+            return TLWintabLockResult::Failed;
+        }
+    }
+
+    bool markConsistent() override { return ::pthread_mutex_consistent(mutex()) == 0; }
+
+    bool unlock(int* errorCode) override {
+        const int rc = ::pthread_mutex_unlock(mutex());
+        if (errorCode)
+            *errorCode = rc;
+        return rc == 0;
+    }
+
+private:
+    // No wait at all: a held lock is a time-out at once, without entering the kernel.
+    int tryLock() {
+        const int rc = ::pthread_mutex_trylock(mutex());
+        return rc == EBUSY ? ETIMEDOUT : rc;
+    }
+
+    int timedLock(uint32_t timeoutMs) {
         // The wait is measured on the monotonic clock: setting the wall clock neither stretches
         // nor cuts it.
         timespec until{};
@@ -223,32 +255,9 @@ public:
                                    : __tsan_mutex_try_lock | __tsan_mutex_try_lock_failed,
                                0);
 #endif
-        if (errorCode)
-            *errorCode = rc;
-        switch (rc) {
-        case 0:
-            return TLWintabLockResult::Acquired;
-        case EOWNERDEAD:
-            return TLWintabLockResult::OwnerDied;
-        case ETIMEDOUT:
-            return TLWintabLockResult::TimedOut;
-        default:
-            return TLWintabLockResult::Failed;
-        }
+        return rc;
     }
 
-    bool markConsistent() override {
-        return ::pthread_mutex_consistent(mutex()) == 0;
-    }
-
-    bool unlock(int* errorCode) override {
-        const int rc = ::pthread_mutex_unlock(mutex());
-        if (errorCode)
-            *errorCode = rc;
-        return rc == 0;
-    }
-
-private:
     pthread_mutex_t* mutex() {
         return reinterpret_cast<pthread_mutex_t*>(m_object->data());
     }
