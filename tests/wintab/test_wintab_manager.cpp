@@ -323,6 +323,9 @@ TEST(WintabManager, QuietHangUpsAreDropped) {
         ASSERT_TRUE(client) << i;
     }
     EXPECT_EQ(waitForNoClients(), 0u);
+    // A dropped client's descriptor is closed just after it leaves the registry.
+    for (int i = 0; i < 500 && openDescriptors() > before; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_LE(openDescriptors(), before);
     // A client that stays is kept.
     auto staying = platform->connect(kPipeBaseName, 1000);
