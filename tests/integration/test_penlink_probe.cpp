@@ -185,6 +185,39 @@ TEST_F(PenlinkProbe, StrokeArrivesAsMessagesAndPackets) {
         << "each WTPacket took its packet and the older ones";
 }
 
+// The block and its mutex are private files in the user's runtime directory (never in the
+// world-writable /dev/shm); a driver killed outright leaves them behind, and the next driver takes
+// them up and serves the library again.
+TEST_F(PenlinkProbe, ObjectsLiveInTheRuntimeDirectoryAndOutliveAKilledDriver) {
+    auto probe = startProbe();
+    EXPECT_EQ(openContext(*probe), "open ctx=1 out=0,0,1280,1024");
+    auto feeder = startFeeder();
+    ASSERT_GE(waitForClients(*feeder, 1), 0);
+    const std::string dir = m_runtime.path().toStdString() + "/tltablet";
+    const std::string display = std::to_string(m_xvfb.displayNumber());
+    struct stat st {};
+    ASSERT_EQ(::lstat(dir.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    for (const char* base : {wintab::kBlockBaseName, wintab::kMutexBaseName}) {
+        const std::string file = dir + "/" + base + "_" + display;
+        ASSERT_EQ(::lstat(file.c_str(), &st), 0) << file;
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << file;
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << file;
+        EXPECT_EQ(st.st_uid, ::geteuid()) << file;
+    }
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/dev/shm/%1.%2_%3")
+                                   .arg(wintab::kBlockBaseName)
+                                   .arg(::geteuid())
+                                   .arg(QString::fromStdString(display))));
+
+    feeder->process().kill();
+    ASSERT_TRUE(feeder->waitForExit());
+    feeder = startFeeder();
+    ASSERT_GE(waitForClients(*feeder, 1), 0);
+    publish(*feeder, "pen 8000 8000 500 0xA1");
+    EXPECT_TRUE(probe->waitForLine("msg 0x7ff0 w=0 l=1"));
+}
+
 // The probe's window goes away with its context still open; a context opened on its new window
 // gets the old slot back and receives the driver's messages there.
 TEST_F(PenlinkProbe, ContextReopenedOnANewWindowReceivesPackets) {

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <memory>
 #include <sys/file.h>
@@ -26,12 +27,14 @@ const QString kMessage = QStringLiteral("TALVO Tablet Driver");
 
 class Probe {
 public:
-    explicit Probe(const QString& runtimeDir, QStringList args = {}) {
-        // A name of this test run's own: a user without a private runtime directory shares
-        // /tmp/tltablet-<uid> with every other run on the machine.
+    explicit Probe(const QString& runtimeDir, QStringList args = {}, const QString& cacheDir = QString()) {
+        // A name of this test run's own: a user without a private runtime directory shares the
+        // one below its cache folder with every other run on the machine.
         args << QStringLiteral("--app") << QStringLiteral("TLInstanceProbe-%1").arg(::getpid());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
+        if (!cacheDir.isEmpty())
+            env.insert(QStringLiteral("XDG_CACHE_HOME"), cacheDir);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         m_process.setProcessEnvironment(env);
         m_process.start(QStringLiteral(TL_TEST_BIN_DIR "/tl_instance_probe"), args);
@@ -145,10 +148,20 @@ TEST_F(SingleInstance, AnotherUserGetsItsOwnPrimary) {
         GTEST_SKIP() << "needs root to start a process as another user";
     Probe mine(runtime());
     ASSERT_TRUE(mine.waitLine("primary "));
-    // The other user cannot use our private runtime directory and gets one of its own.
-    Probe theirs(runtime(), {"--uid", "65534"});
+    // The other user cannot use our private runtime directory and gets one of its own, below its
+    // own cache folder (it has no /run/user directory here).
+    char cacheTemplate[] = "/tmp/tltablet-other-XXXXXX";
+    ASSERT_NE(::mkdtemp(cacheTemplate), nullptr);
+    const QString theirCache = QString::fromLocal8Bit(cacheTemplate);
+    ASSERT_EQ(::chown(cacheTemplate, 65534, 65534), 0);
+    struct RemoveCache {
+        QString path;
+        ~RemoveCache() { QDir(path).removeRecursively(); }
+    } removeCache{theirCache};
+    Probe theirs(runtime(), {"--uid", "65534"}, theirCache);
     ASSERT_TRUE(theirs.waitLine("primary ")) << theirs.errors().toStdString();
-    Probe theirSecond(runtime(), {"--uid", "65534", "--message", "theirs"});
+    EXPECT_TRUE(QFileInfo(theirCache + "/tltablet/run").isDir());
+    Probe theirSecond(runtime(), {"--uid", "65534", "--message", "theirs"}, theirCache);
     EXPECT_EQ(theirSecond.waitExit(), 0) << theirSecond.errors().toStdString();
     EXPECT_TRUE(theirs.waitLine("message "));
     Probe mySecond(runtime(), {"--message", "mine"});
