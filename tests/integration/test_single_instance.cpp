@@ -143,6 +143,20 @@ TEST_F(SingleInstance, AKilledPrimaryDoesNotPreventTheNextStart) {
     EXPECT_TRUE(rest.endsWith(" hello"));
 }
 
+// A runtime directory so deep that the socket path passes the system's limit: the program says so
+// and runs on as the primary (it only cannot be reached by later copies), instead of ending.
+TEST_F(SingleInstance, OverlongSocketPathIsRefusedWithAMessage) {
+    const QString deep = runtime() + "/" + QString(100, QLatin1Char('d'));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    ASSERT_EQ(::chmod(deep.toLocal8Bit().constData(), 0700), 0);
+    Probe first(deep);
+    ASSERT_TRUE(first.waitLine("primary ")) << first.errors().toStdString();
+    first.process().waitForFinished(500);
+    EXPECT_EQ(first.process().state(), QProcess::Running) << "still running";
+    EXPECT_TRUE(first.errors().contains("bytes long; the system allows at most 107"))
+        << first.errors().toStdString();
+}
+
 TEST_F(SingleInstance, AnotherUserGetsItsOwnPrimary) {
     if (::getuid() != 0)
         GTEST_SKIP() << "needs root to start a process as another user";
