@@ -322,6 +322,9 @@ TEST(WintabManager, QuietHangUpsAreDropped) {
         auto client = platform->connect(kPipeBaseName, 1000);
         ASSERT_TRUE(client) << i;
     }
+    // A second driver's check for a running server connects and leaves the same way.
+    for (int i = 0; i < 50; ++i)
+        ASSERT_FALSE(platform->listen(kPipeBaseName));
     EXPECT_EQ(waitForNoClients(), 0u);
     // A dropped client's descriptor is closed just after it leaves the registry.
     for (int i = 0; i < 500 && openDescriptors() > before; ++i)
