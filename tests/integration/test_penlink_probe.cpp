@@ -65,8 +65,9 @@ protected:
     void TearDown() override {
         if (m_xvfb.displayNumber() < 0)
             return;
-        // The shared objects of this display: gone with the test.
-        const TLLinuxWintabPlatform p(std::to_string(m_xvfb.displayNumber()));
+        // The shared objects of this display (in the probes' runtime directory): gone with the test.
+        const TLLinuxWintabPlatform p(std::to_string(m_xvfb.displayNumber()),
+                                      m_runtime.path().toStdString() + "/tltablet");
         ::unlink(p.objectPath(wintab::kBlockBaseName).c_str());
         ::unlink(p.objectPath(wintab::kMutexBaseName).c_str());
     }
