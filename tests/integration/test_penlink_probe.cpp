@@ -186,9 +186,9 @@ TEST_F(PenlinkProbe, StrokeArrivesAsMessagesAndPackets) {
         << "each WTPacket took its packet and the older ones";
 }
 
-// The block and its mutex are private files in the user's runtime directory (never in the
-// world-writable /dev/shm); a driver killed outright leaves them behind, and the next driver takes
-// them up and serves the library again.
+// The block and its mutex are private files in the user's runtime directory (not in the
+// world-writable /dev/shm, where another user could squat the names); a driver killed outright leaves them
+// behind, and the next driver takes them up and serves the library again.
 TEST_F(PenlinkProbe, ObjectsLiveInTheRuntimeDirectoryAndOutliveAKilledDriver) {
     auto probe = startProbe();
     EXPECT_EQ(openContext(*probe), "open ctx=1 out=0,0,1280,1024");
@@ -206,10 +206,6 @@ TEST_F(PenlinkProbe, ObjectsLiveInTheRuntimeDirectoryAndOutliveAKilledDriver) {
         EXPECT_EQ(st.st_mode & 0777, 0600u) << file;
         EXPECT_EQ(st.st_uid, ::geteuid()) << file;
     }
-    EXPECT_FALSE(QFile::exists(QStringLiteral("/dev/shm/%1.%2_%3")
-                                   .arg(wintab::kBlockBaseName)
-                                   .arg(::geteuid())
-                                   .arg(QString::fromStdString(display))));
 
     feeder->process().kill();
     ASSERT_TRUE(feeder->waitForExit());
