@@ -2,6 +2,7 @@
 #include "app/TLInstanceProtocol.h"
 #include "platform/TLInstancePlatform.h"
 #include "platform/linux/TLLinuxInstancePlatform.h"
+#include "platform/linux/TLRuntimeDir.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -169,14 +170,24 @@ void SingleApplicationPrivate::startPrimary(bool crashedBefore) {
     primary = true;
     instanceNumber = 0;
 
+    // A path the system cannot bind is refused with the reason; this copy still runs, only later
+    // copies cannot reach it.
+    const std::string pathProblem = tlSocketPathProblem(serverPath.toStdString());
+    if (!pathProblem.empty()) {
+        qCritical("SingleApplication: cannot listen for other copies: %s", pathProblem.c_str());
+        return;
+    }
     // The socket path is ours: nobody else can hold the life lock, so whatever is there is stale.
     QLocalServer::removeServer(serverPath);
     server = new QLocalServer(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server->listen(serverPath)) {
         const QByteArray why = server->errorString().toLocal8Bit();
-        qCritical("SingleApplication: Unable to listen on %s: %s", qPrintable(serverPath), why.constData());
-        ::_exit(1);
+        qCritical("SingleApplication: Unable to listen on %s: %s; other copies cannot reach this one.",
+                  qPrintable(serverPath), why.constData());
+        delete server;
+        server = nullptr;
+        return;
     }
     connect(server, &QLocalServer::newConnection, this, [this] { onNewConnection(); });
 }

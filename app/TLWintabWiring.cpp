@@ -1,9 +1,12 @@
 #include "app/TLWintabWiring.h"
 
+#include "platform/linux/TLRuntimeDir.h"
 #include "platform/linux/TLX11WindowSystem.h"
 #include "platform/linux/wintab/TLLinuxWintabPlatform.h"
 #include "wintab_server/TLWintabForeground.h"
 #include "wintab_server/WintabManager.h"
+
+#include <QtGlobal>
 
 std::shared_ptr<ITLWintabPublisher> tlDriverWintabPublisher(const std::string& displayName) {
     const std::string suffix = displayName.empty()
@@ -15,8 +18,14 @@ std::shared_ptr<ITLWintabPublisher> tlDriverWintabPublisher(const std::string& d
         int32_t pid = 0;
         return windows->activeWindowProcess(window, pid) && pid > 0 ? static_cast<uint64_t>(pid) : 0;
     });
-    auto server =
-        std::make_shared<WintabManager>(std::make_shared<TLLinuxWintabPlatform>(suffix), foreground);
-    server->start(); // without the pipe, samples still go into the shared block
+    auto platform = std::make_shared<TLLinuxWintabPlatform>(suffix);
+    auto server = std::make_shared<WintabManager>(platform, foreground);
+    // Without the pipe, samples still go into the shared block; a path the system cannot bind is
+    // named.
+    if (!server->start()) {
+        const std::string problem = tlSocketPathProblem(platform->socketPath(wintab::kPipeBaseName));
+        if (!problem.empty())
+            qWarning("Wintab: no message pipe: %s", problem.c_str());
+    }
     return server;
 }

@@ -3,7 +3,7 @@
 // between timed calls.
 #include "penlink/wintab.h"
 #include "platform/linux/wintab/TLLinuxWintabPlatform.h"
-#include "wintab_server/shared/SharedBlockAccess.h"
+#include "wintab/SharedBlockAccess.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,8 +34,8 @@ struct Session {
     ~Session() {
         driver.reset();
         const TLLinuxWintabPlatform p(suffix);
-        ::shm_unlink(p.sharedObjectName(wintab::kBlockBaseName).c_str());
-        ::shm_unlink(p.sharedObjectName(wintab::kMutexBaseName).c_str());
+        ::unlink(p.objectPath(wintab::kBlockBaseName).c_str());
+        ::unlink(p.objectPath(wintab::kMutexBaseName).c_str());
     }
     // Queues n samples for the context, as the driver does.
     void fill(HCTX ctx, int n) {

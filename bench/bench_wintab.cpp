@@ -3,7 +3,7 @@
 // over the lock from a library process killed while it held it.
 #include "tests/wintab/TLWintabTestEnv.h"
 #include "wintab_server/WintabManager.h"
-#include "wintab_server/shared/InterprocessCommunication.h"
+#include "wintab/InterprocessCommunication.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // invariant holds, the entries are untouched, and a second pass finds nothing to do.
 
 #include "fuzz/TLFuzzCheck.h"
-#include "wintab_server/shared/WintabFormat.h"
+#include "wintab/WintabFormat.h"
 
 #include <cstring>
 #include <vector>

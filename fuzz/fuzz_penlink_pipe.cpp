@@ -2,7 +2,7 @@
 // only windows of this process's contexts, and only as Wintab messages.
 
 #include "fuzz/TLPenlinkFuzz.h"
-#include "wintab_server/shared/WintabFormat.h"
+#include "wintab/WintabFormat.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 // and in order, whatever the split, and a record must read back as it was stored.
 
 #include "fuzz/TLFuzzCheck.h"
-#include "wintab_server/shared/WintabFormat.h"
+#include "wintab/WintabFormat.h"
 
 #include <cstring>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "penlink/IPCClient.h"
 
-#include "wintab_server/shared/WintabFormat.h"
+#include "wintab/WintabFormat.h"
 
 #include <chrono>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "penlink/TLPenlinkPlatform.h"
-#include "wintab_server/shared/ITLWintabPlatform.h"
-#include "wintab_server/shared/InterprocessCommunication.h"
+#include "platform/TLPenlinkPlatform.h"
+#include "platform/ITLWintabPlatform.h"
+#include "wintab/InterprocessCommunication.h"
 
 #include <condition_variable>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "penlink/TLPacketBuilder.h"
-#include "wintab_server/shared/WintabFormat.h"
+#include "wintab/WintabFormat.h"
 
 #include <cstddef>
 #include <cstdint>

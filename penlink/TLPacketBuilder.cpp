@@ -60,13 +60,15 @@ uint32_t buttons(uint32_t pktMode, const TLSample* previous, const TLSample& cur
             return static_cast<uint32_t>(TBN_UP) << 16;
         return 0;
     }
-    if (current.statusWord & kMiddleButtonBit)
-        return 4;
-    if (current.statusWord & kRightButtonBit)
-        return 2;
+    // Every button held, one bit each: a barrel button pressed while the tip touches keeps the tip.
+    uint32_t held = 0;
     if (current.statusWord & kStatusTip)
-        return 1;
-    return 0;
+        held |= 1;
+    if (current.statusWord & kRightButtonBit)
+        held |= 2;
+    if (current.statusWord & kMiddleButtonBit)
+        held |= 4;
+    return held;
 }
 
 } // namespace
@@ -111,7 +113,7 @@ size_t build(const TLPacketContext& ctx, const TLSample* previous, const TLSampl
     if (d & PK_STATUS)
         p = put32(p, current.pressure > 0 ? TPS_MARGIN : 0);
     if (d & PK_TIME)
-        p = put32(p, (ctx.pktMode & PK_TIME) ? kTimeOffsetMs : env.tickMs + kTimeOffsetMs);
+        p = put32(p, (ctx.pktMode & PK_TIME) ? kTimeOffsetMs : current.time); // when the sample was taken
     if (d & PK_CHANGED)
         p = put32(p, PK_X | PK_Y | PK_NORMAL_PRESSURE);
     if (d & PK_SERIAL_NUMBER)

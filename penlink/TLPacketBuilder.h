@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "wintab_server/shared/WintabFormat.h"
+#include "wintab/WintabFormat.h"
 
 // Turns one queued pen sample into a Wintab packet laid out by the context's packet-data bits: the
 // selected fields in the order of the Wintab PACKET record, packed, little-endian.
@@ -26,7 +26,6 @@ struct TLPacketContext {
 // What the packet takes from outside the sample.
 struct TLPacketEnv {
     uint64_t handle = 0; // the context handle
-    uint32_t tickMs = 0; // the millisecond clock at retrieval
     uint32_t pathId = 0; // the process's path identifier
 };
 

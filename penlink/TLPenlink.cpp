@@ -38,7 +38,10 @@ struct Waiting {
 Waiting waiting(uint8_t* view, uint32_t slot) {
     Waiting w{TLBlock::readPos(view, slot), TLBlock::writeCount(view, slot)};
     if (w.count() > TLBlock::kQueueEntries) {
-        w.readPos = w.writeCount - TLBlock::kQueueEntries;
+        // A read position ahead of the write count (seen as a difference past half the counter's
+        // range) means nothing is waiting, as the block's repair has it.
+        const bool ahead = static_cast<int32_t>(w.writeCount - w.readPos) < 0;
+        w.readPos = ahead ? w.writeCount : w.writeCount - TLBlock::kQueueEntries;
         TLBlock::setReadPos(view, slot, w.readPos);
     }
     return w;
@@ -70,13 +73,24 @@ private:
 
 TLPenlink::TLPenlink(Platform platform)
     : m_platform(std::move(platform)), m_block(m_platform.block.get()), m_windows(m_platform.windows.get()),
-      m_process(m_platform.process.get()) {}
+      m_process(m_platform.process.get()), m_ownerPid(m_process->pid()) {}
+
+bool TLPenlink::inOwnerProcess() {
+    return m_process->pid() == m_ownerPid;
+}
 
 TLPenlink::~TLPenlink() {
     shutdown();
 }
 
 void TLPenlink::shutdown(uint32_t lockWaitMs) {
+    // A forked child inherits the library's state but owns none of it: the pipe, its threads and
+    // the contexts are the parent's. Touching them would cut the parent's connection or wait for
+    // threads that do not exist in the child.
+    if (!inOwnerProcess()) {
+        m_shutDown.store(true);
+        return;
+    }
     if (m_shutDown.exchange(true))
         return;
     // The pipe first, so that no record is delivered while the contexts go away.
@@ -118,7 +132,9 @@ bool TLPenlink::registerContext(uint32_t handle, uint64_t window) {
     if (!validHandle(handle))
         return false;
     std::lock_guard<std::mutex> guard(m_registryMutex);
-    m_registry.emplace(handle, window);
+    // A handle can come back for a new context after its old one was reclaimed: the new window
+    // replaces the old.
+    m_registry[handle] = window;
     return true;
 }
 
@@ -251,9 +267,15 @@ void TLPenlink::reclaimVanished() {
     BlockLock lock(*m_block, kLockTimeoutMs);
     if (!lock)
         return;
+    const uint64_t pid = m_process->pid();
     for (uint32_t s : vanished) {
-        if (TLBlock::owner(lock.view(), s) == seen[s])
+        if (TLBlock::owner(lock.view(), s) == seen[s]) {
             TLBlock::release(lock.view(), s);
+            // This process's own context goes from the registry too, still under the block lock,
+            // so a context that claims the slot next registers after it.
+            if (seen[s].ownerPid == pid)
+                unregisterContext(s);
+        }
     }
 }
 
@@ -322,16 +344,15 @@ bool TLPenlink::close(uint64_t ctx) {
 
 // ---- Packets ------------------------------------------------------------------------------------
 
-int TLPenlink::readPackets(uint8_t* view, uint32_t slot, uint64_t ctx, uint64_t limit, uint8_t* out,
-                           bool peek) {
+int TLPenlink::readPackets(uint8_t* view, uint32_t slot, uint64_t ctx, uint32_t first, uint64_t limit,
+                           uint8_t* out, bool peek) {
     Waiting w = waiting(view, slot);
     const TLPacketContext pc = TLBlock::packetContext(view, slot);
     const size_t size = TLPacketBuilder::packetSize(pc.pktData);
     TLPacketEnv env;
     env.handle = ctx;
     env.pathId = m_pathId.load();
-    env.tickMs = (pc.pktData & PK_TIME) ? m_process->tickMs() : 0;
-    uint32_t pos = w.readPos;
+    uint32_t pos = first;
     int count = 0;
     while (static_cast<uint64_t>(count) < limit && pos != w.writeCount) {
         if (out != nullptr && size != 0) {
@@ -364,7 +385,8 @@ int TLPenlink::packetsGet(uint64_t ctx, int maxPackets, void* packets, bool peek
             return;
         }
         const uint64_t limit = std::min(maxPackets, kMaxPacketsPerGet);
-        count = readPackets(view, slot, ctx, limit, static_cast<uint8_t*>(packets), peek);
+        count = readPackets(view, slot, ctx, waiting(view, slot).readPos, limit,
+                            static_cast<uint8_t*>(packets), peek);
     });
     return count;
 }
@@ -376,9 +398,8 @@ bool TLPenlink::packet(uint64_t ctx, uint32_t serial, void* out) {
         const uint32_t ahead = serial - w.readPos;
         if (out == nullptr || ahead >= w.count())
             return;
-        // The oldest waiting packet; the samples between it and serial are dropped.
-        readPackets(view, slot, ctx, 1, static_cast<uint8_t*>(out), true);
-        TLBlock::setReadPos(view, slot, ahead > 0 ? serial : w.readPos + 1);
+        // The packet with that serial; it and every older one leave the queue.
+        readPackets(view, slot, ctx, serial, 1, static_cast<uint8_t*>(out), false);
         result = true;
     });
     return result;
@@ -388,24 +409,37 @@ int TLPenlink::dataGet(uint64_t ctx, uint32_t begin, uint32_t end, int maxPacket
                        int* countOut, bool peek) {
     if (end < begin || maxPackets <= 0 || !isOpenHere(ctx))
         return 0;
-    const uint64_t limit = std::min<uint64_t>(static_cast<uint64_t>(end) - begin + 1, maxPackets);
-    int count = 0;
+    int found = 0;
+    int copied = 0;
     withOwnSlot(ctx, kLockTimeoutMs, [&](uint8_t* view, uint32_t slot) {
-        count = readPackets(view, slot, ctx, limit, static_cast<uint8_t*>(packets), peek);
+        // Both serials must be waiting; the packets from begin to end are found, as many as fit
+        // are copied, and (unless peeking) those and every older one leave the queue.
+        const Waiting w = waiting(view, slot);
+        if (begin - w.readPos >= w.count() || end - w.readPos >= w.count())
+            return;
+        found = static_cast<int>(end - begin + 1);
+        const uint64_t limit = std::min(found, maxPackets);
+        copied = readPackets(view, slot, ctx, begin, limit, static_cast<uint8_t*>(packets), peek);
     });
     if (countOut)
-        *countOut = count;
-    return count;
+        *countOut = copied;
+    return found;
 }
 
 bool TLPenlink::queuePacketsEx(uint64_t ctx, uint32_t* oldest, uint32_t* next) {
     if (oldest == nullptr || next == nullptr)
         return false;
-    return withOwnSlot(ctx, kLockTimeoutMs, [&](uint8_t* view, uint32_t slot) {
+    bool any = false;
+    withOwnSlot(ctx, kLockTimeoutMs, [&](uint8_t* view, uint32_t slot) {
+        // The serials of the oldest and the newest packet waiting; nothing to report when none is.
         const Waiting w = waiting(view, slot);
+        if (w.count() == 0)
+            return;
         *oldest = w.readPos;
-        *next = w.writeCount;
+        *next = w.writeCount - 1;
+        any = true;
     });
+    return any;
 }
 
 bool TLPenlink::queueSizeSet(int size) {
@@ -437,9 +471,10 @@ bool TLPenlink::overlap(uint64_t ctx, bool toTop) {
     return true;
 }
 
-bool TLPenlink::config(uint64_t ctx, uint64_t window) {
-    return withOwnSlot(ctx, kLockTimeoutMs,
-                       [&](uint8_t* view, uint32_t slot) { TLBlock::setWindow(view, slot, window); });
+bool TLPenlink::config(uint64_t, uint64_t) {
+    // The window passed here is only the parent of a configuration dialog, and there is none: the
+    // context, and the window its messages go to, stay as they are.
+    return false;
 }
 
 bool TLPenlink::getA(uint64_t ctx, LOGCONTEXTA* out) {

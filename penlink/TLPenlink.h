@@ -1,9 +1,9 @@
 #pragma once
 
 #include "penlink/TLAppClassifier.h"
-#include "penlink/TLPenlinkPlatform.h"
 #include "penlink/TLWintabInfo.h"
 #include "penlink/wintab.h"
+#include "platform/TLPenlinkPlatform.h"
 
 #include <atomic>
 #include <map>
@@ -34,8 +34,11 @@ public:
     TLPenlink& operator=(const TLPenlink&) = delete;
 
     // Frees the slots of this process's contexts (waiting at most lockWaitMs for the block) without
-    // posting messages, and stops the pipe. Called once at unload.
+    // posting messages, and stops the pipe. Called once at unload. In a forked child (another
+    // process than the one that set the library up) it does nothing.
     void shutdown(uint32_t lockWaitMs = kReleaseLockTimeoutMs);
+    // False in a forked child of the process that set the library up.
+    bool inOwnerProcess();
 
     uint32_t info(uint32_t category, uint32_t index, void* output, bool wide);
     uint64_t openA(uint64_t window, LOGCONTEXTA* ctx, bool enable);
@@ -86,12 +89,16 @@ private:
     const std::string& executablePath();
     TLNameClass classifyByName();
     void ensurePathClassification();
-    int readPackets(uint8_t* view, uint32_t slot, uint64_t ctx, uint64_t limit, uint8_t* out, bool peek);
+    // Builds up to limit packets from serial first on (a waiting one) into out; unless peek, the
+    // read position moves past the last one built.
+    int readPackets(uint8_t* view, uint32_t slot, uint64_t ctx, uint32_t first, uint64_t limit, uint8_t* out,
+                    bool peek);
 
     Platform m_platform;
     ITLPenlinkBlock* m_block;
     ITLPenlinkWindows* m_windows;
     ITLPenlinkProcess* m_process;
+    uint32_t m_ownerPid;
 
     std::mutex m_registryMutex;
     std::map<uint32_t, uint64_t> m_registry; // handle -> window given at open

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "penlink/TLPenlinkPlatform.h"
+#include "platform/TLPenlinkPlatform.h"
 #include "penlink/TLTimedLock.h"
-#include "wintab_server/shared/SharedBlockAccess.h"
+#include "wintab/SharedBlockAccess.h"
 
 #include <atomic>
 #include <memory>

@@ -31,16 +31,19 @@ public:
     }
     // A text: narrow or wide, with its terminator; the size of what was written.
     uint32_t text(const char* s, bool wide) {
-        const uint32_t len = static_cast<uint32_t>(std::strlen(s));
+        return characters(s, static_cast<uint32_t>(std::strlen(s)) + 1, wide);
+    }
+    // n ASCII characters, terminators included: bytes, or UTF-16 code units in the wide form.
+    uint32_t characters(const char* s, uint32_t n, bool wide) {
         if (!wide)
-            return bytes(s, len + 1);
+            return bytes(s, n);
         if (m_p) {
-            for (uint32_t i = 0; i <= len; ++i) {
+            for (uint32_t i = 0; i < n; ++i) {
                 const char16_t c = static_cast<unsigned char>(s[i]);
                 std::memcpy(m_p + 2 * i, &c, 2);
             }
         }
-        return 2 * (len + 1);
+        return 2 * n;
     }
 
 private:
@@ -63,7 +66,7 @@ uint32_t interfaceInfo(uint32_t index, Out& o, bool wide) {
     case IFC_SPECVERSION:
         return o.u16(0x0104);
     case IFC_IMPLVERSION:
-        return o.u32(0x0104);
+        return o.u16(0x0104); // a WORD, like the specification version
     case IFC_NDEVICES:
         return o.u32(1);
     case IFC_NCURSORS:
@@ -203,8 +206,10 @@ uint32_t cursorInfo(uint32_t cursor, uint32_t index, Out& o, bool wide) {
     case CSR_BUTTONBITS:
         return o.u8(7);
     case CSR_BTNNAMES: {
+        // A list of names, each one terminated, the list ending with an empty one; wide text in
+        // the wide form.
         static const char kButtonNames[41] = "Lower Barrel Button\0Upper Barrel Button\0";
-        return o.bytes(kButtonNames, sizeof kButtonNames);
+        return o.characters(kButtonNames, sizeof kButtonNames, wide);
     }
     case CSR_BUTTONMAP: {
         uint8_t map[32];

@@ -1,18 +1,12 @@
 #pragma once
 
 #include "penlink/wintab.h"
+#include "platform/TLPenlinkPlatform.h"
 
 #include <cstdint>
 
 // The answers of the Wintab information queries: one generic pen tablet with a pressure stylus and
 // an eraser. The few answers that depend on the process come from a TLInfoSource.
-
-struct TLScreenArea {
-    int32_t x = 0;
-    int32_t y = 0;
-    int32_t width = 0;
-    int32_t height = 0;
-};
 
 class TLInfoSource {
 public:

@@ -102,6 +102,35 @@ static inline penlink_message penlink_decode_message_long(const long data_l[5]) 
 
 /* ---- Packet data items ----------------------------------------------------------------------- */
 
+/*
+ * Packet layout. A packet holds only the items selected by the context's lcPktData, in the order
+ * of the bits below (PK_CONTEXT first, PK_ROTATION last), packed without any padding, each
+ * little-endian:
+ *
+ *   PK_CONTEXT           8 bytes  HCTX, the context handle as a 64-bit value
+ *   PK_STATUS            4        UINT, TPS_* flags
+ *   PK_TIME              4        DWORD, milliseconds of the monotonic clock when the sample was
+ *                                 taken (relative mode, lcPktMode & PK_TIME: 5, the report interval)
+ *   PK_CHANGED           4        WTPKT
+ *   PK_SERIAL_NUMBER     4        UINT, the serial that WTPacket and WTDataGet take
+ *   PK_CURSOR            4        UINT, 1 pen, 2 eraser
+ *   PK_BUTTONS           4        DWORD; absolute: one bit per button held (tip 1, lower barrel 2,
+ *                                 upper barrel 4); relative (lcPktMode & PK_BUTTONS): the tip's
+ *                                 change, TBN_* in the high word
+ *   PK_X, PK_Y, PK_Z     4 each   LONG, output coordinates
+ *   PK_NORMAL_PRESSURE   4        UINT
+ *   PK_TANGENT_PRESSURE  4        UINT
+ *   PK_ORIENTATION      12        ORIENTATION: azimuth, altitude, twist (tenths of a degree)
+ *   PK_ROTATION         12        ROTATION: pitch, roll, yaw
+ *
+ * So a packet is never larger than 76 bytes. A C struct that describes a packet with PK_CONTEXT
+ * must be packed, or the compiler may pad it to a multiple of 8 bytes, e.g.
+ *
+ *   #pragma pack(push, 1)
+ *   typedef struct { HCTX ctx; UINT status; LONG x; LONG y; UINT pressure; } my_packet;
+ *   #pragma pack(pop)
+ */
+
 #define PK_CONTEXT 0x0001
 #define PK_STATUS 0x0002
 #define PK_TIME 0x0004

@@ -55,7 +55,12 @@ void PipeServer::acceptLoop() {
                 return;
         }
         auto endpoint = std::make_shared<InterprocessCommunication>(m_listener, m_log);
-        if (endpoint->open(nullptr, m_dataCallback, nextId)) {
+        // Clients that hang up are reported while the next one is awaited.
+        auto gone = [this](std::shared_ptr<InterprocessCommunication>, uint32_t id, int32_t connected) {
+            if (m_stateCallback && connected == 0)
+                m_stateCallback(nullptr, id, 0);
+        };
+        if (endpoint->open(gone, m_dataCallback, nextId)) {
             backoffMs = 0;
             if (m_stateCallback)
                 m_stateCallback(endpoint, nextId, 1);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wintab_server/shared/InterprocessCommunication.h"
+#include "wintab/InterprocessCommunication.h"
 
 #include <condition_variable>
 #include <memory>
@@ -8,7 +8,8 @@
 #include <thread>
 
 // The driver's end of the pipe: one thread accepts the libraries that connect and hands each
-// connection, with a client id that is never reused, to the state callback.
+// connection, with a client id that is never reused, to the state callback (connected = 1); a
+// client that hangs up is reported there too (empty endpoint, its id, connected = 0).
 class PipeServer {
 public:
     PipeServer(std::shared_ptr<wintab::ITLWintabPlatform> platform, wintab::TLWintabLogFn log);

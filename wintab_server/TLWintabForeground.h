@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wintab_server/shared/ITLWintabPlatform.h"
+#include "platform/ITLWintabPlatform.h"
 
 #include <functional>
 

@@ -44,8 +44,7 @@ WintabManager::WintabManager(std::shared_ptr<ITLWintabPlatform> platform,
                              std::shared_ptr<ITLWintabWindowSystem> windowSystem, TLWintabLogFn log)
     : m_platform(std::move(platform)), m_windowSystem(std::move(windowSystem)), m_log(std::move(log)),
       m_block(m_platform), m_pipeServer(m_platform, m_log) {
-    m_block.openMutex();
-    m_block.openBlock();
+    openBlock();
     m_ownPid = m_platform ? m_platform->currentProcessId() : 0;
     orientation(kRecordTiltA, kRecordTiltB, m_azimuth, m_altitude);
     m_snapshot.reserve(16);
@@ -70,6 +69,17 @@ void WintabManager::stop() {
         clients.swap(m_clients);
         m_failedIds.clear();
     }
+}
+
+bool WintabManager::openBlock() {
+    if (m_block.openMutex() && m_block.openBlock())
+        return true;
+    if (!m_openFailLogged) {
+        log("Wintab block unavailable, retrying");
+        m_openFailLogged = true;
+    }
+    m_lastOpenAttempt = m_platform ? m_platform->monotonicMs() : 0;
+    return false;
 }
 
 void WintabManager::log(const std::string& line) const {
@@ -107,8 +117,12 @@ bool WintabManager::publishSample(const TLPenEvent& event) {
     record.twist = 0;
     const int inProximity = event.status != kOutOfRange ? 1 : 0;
 
-    if (!m_block.hasBlock())
-        return false;
+    if (!m_block.hasBlock() || !m_block.hasMutex()) {
+        // Opened again now and then: whatever stood in the way may be gone.
+        const uint32_t now = m_platform ? m_platform->monotonicMs() : 0;
+        if (now - m_lastOpenAttempt < kOpenRetryIntervalMs || !openBlock())
+            return false;
+    }
 
     // The proximity change is only taken as done once the sample was published: a sample that
     // cannot get the lock leaves it for the next one.
@@ -124,8 +138,12 @@ bool WintabManager::publishSample(const TLPenEvent& event) {
         foregroundKnown = true;
     }
 
+    // After one sample timed out, a holder that does not let go (a stopped or hung program) must
+    // not cost every sample the whole wait: only try the lock until it succeeds again.
     int waitResult = 0;
-    if (!m_block.lock(kDriverLockTimeoutMs, &waitResult)) {
+    const bool locked = m_block.lock(m_lockTimedOut ? 0 : kDriverLockTimeoutMs, &waitResult);
+    m_lockTimedOut = !locked;
+    if (!locked) {
         const uint32_t now = m_platform->monotonicMs();
         if (!m_lockFailLogged || now - m_lockFailLoggedAt >= kLockFailLogIntervalMs) {
             log("lock fail, dwWait:" + std::to_string(waitResult));
@@ -146,7 +164,8 @@ bool WintabManager::publishSample(const TLPenEvent& event) {
         const uint64_t window = slot.window();
         const uint32_t handle = slot.handle();
         const uint32_t appId = slot.appId();
-        if (window == 0 || handle == 0)
+        // A disabled context gets neither packets nor messages.
+        if (window == 0 || handle == 0 || slot.enabled() == 0)
             continue;
         const uint64_t owner = slot.ownerPid();
         if (owner == m_ownPid)

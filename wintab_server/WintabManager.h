@@ -1,8 +1,8 @@
 #pragma once
 
+#include "wintab/SharedBlockAccess.h"
 #include "wintab_server/ITLWintabPublisher.h"
 #include "wintab_server/PipeServer.h"
-#include "wintab_server/shared/SharedBlockAccess.h"
 
 #include <array>
 #include <cstdint>
@@ -20,7 +20,8 @@
 class WintabManager : public ITLWintabPublisher {
 public:
     // Opens (or creates) the block and its mutex; a block that cannot be opened only means that
-    // nothing is published. log receives the diagnostic lines (default: standard output).
+    // nothing is published until a later sample opens it (tried again at most once a second). log receives
+    // the diagnostic lines (default: standard output).
     WintabManager(std::shared_ptr<wintab::ITLWintabPlatform> platform,
                   std::shared_ptr<wintab::ITLWintabWindowSystem> windowSystem,
                   wintab::TLWintabLogFn log = stdoutLog());
@@ -62,10 +63,14 @@ private:
     void broadcast(const wintab::PipeMessage& message);
     void cleanInvalidConnection();
     void log(const std::string& line) const;
+    // Opens the mutex and the block; the first failure is logged once.
+    bool openBlock();
 
     static constexpr size_t kMaxMessages = wintab::kSlotCount * 3;
     // Rate of the "lock fail" line while the lock keeps failing.
     static constexpr uint32_t kLockFailLogIntervalMs = 1000;
+    // How often a block that could not be opened is tried again.
+    static constexpr uint32_t kOpenRetryIntervalMs = 1000;
 
     std::shared_ptr<wintab::ITLWintabPlatform> m_platform;
     std::shared_ptr<wintab::ITLWintabWindowSystem> m_windowSystem;
@@ -87,6 +92,9 @@ private:
     std::vector<uint32_t> m_newlyFailed;
     bool m_lockFailLogged = false;
     uint32_t m_lockFailLoggedAt = 0;
+    bool m_lockTimedOut = false; // the last sample did not get the lock: only try it
+    bool m_openFailLogged = false;
+    uint32_t m_lastOpenAttempt = 0;
 
     mutable std::mutex m_registryMutex;
     std::map<uint32_t, std::shared_ptr<wintab::InterprocessCommunication>> m_clients;

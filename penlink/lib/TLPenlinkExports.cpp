@@ -35,6 +35,10 @@ __attribute__((constructor)) void penlinkLoaded() {}
 // process exit other threads of the host may still be calling in; when one of them does not leave
 // in time the library's state is left in place rather than freed under it.
 __attribute__((destructor)) void penlinkUnloaded() {
+    // A forked child that exits runs this too, with a copy of the parent's state: the pipe, its
+    // threads and the contexts are the parent's, so the child leaves everything alone.
+    if (g_library != nullptr && !g_library->inOwnerProcess())
+        return;
     g_closing.store(true);
     for (int waited = 0; g_inFlight.load() > 0 && waited < kUnloadWaitMs; ++waited)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -99,8 +99,8 @@ TLDeviceConfig digitizerConfig() {
 // Removes the shared memory the Wintab server of this display left behind.
 void unlinkWintabMemory(int displayNumber) {
     const TLLinuxWintabPlatform p(std::to_string(displayNumber));
-    ::shm_unlink(p.sharedObjectName(wintab::kBlockBaseName).c_str());
-    ::shm_unlink(p.sharedObjectName(wintab::kMutexBaseName).c_str());
+    ::unlink(p.objectPath(wintab::kBlockBaseName).c_str());
+    ::unlink(p.objectPath(wintab::kMutexBaseName).c_str());
 }
 
 TEST(PenlinkChain, EmulatedStrokeReachesTheProbeAsMessagesAndPackets) {
@@ -237,7 +237,10 @@ TEST(PenlinkChain, SaiRulesFollowTheForeground) {
         probe.send("queue");
         QString line;
         EXPECT_TRUE(probe.waitForLine("queue ", &line));
-        return line.section("new=", 1).toInt();
+        // The serials of the oldest and the newest waiting packet; none waiting: ok=0.
+        if (line.section("ok=", 1).section(' ', 0, 0).toInt() == 0)
+            return 0;
+        return line.section("new=", 1).toInt() - line.section("old=", 1).section(' ', 0, 0).toInt() + 1;
     };
 
     TLEmulatorProcess emulator;

@@ -3,7 +3,7 @@
 #include "platform/linux/wintab/TLLinuxWintabPlatform.h"
 #include "tests/penlink/TLLineProcess.h"
 #include "tests/support/TLXvfb.h"
-#include "wintab_server/shared/WintabFormat.h"
+#include "wintab/WintabFormat.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -65,10 +65,11 @@ protected:
     void TearDown() override {
         if (m_xvfb.displayNumber() < 0)
             return;
-        // The shared objects of this display: gone with the test.
-        const TLLinuxWintabPlatform p(std::to_string(m_xvfb.displayNumber()));
-        ::shm_unlink(p.sharedObjectName(wintab::kBlockBaseName).c_str());
-        ::shm_unlink(p.sharedObjectName(wintab::kMutexBaseName).c_str());
+        // The shared objects of this display (in the probes' runtime directory): gone with the test.
+        const TLLinuxWintabPlatform p(std::to_string(m_xvfb.displayNumber()),
+                                      m_runtime.path().toStdString() + "/tltablet");
+        ::unlink(p.objectPath(wintab::kBlockBaseName).c_str());
+        ::unlink(p.objectPath(wintab::kMutexBaseName).c_str());
     }
 
     // A probe, optionally a copy of it under another name, with the library beside the build.
@@ -181,7 +182,74 @@ TEST_F(PenlinkProbe, StrokeArrivesAsMessagesAndPackets) {
     probe->send("queue");
     QString queue;
     ASSERT_TRUE(probe->waitForLine("queue ", &queue));
-    EXPECT_EQ(queue.toStdString(), "queue ok=1 old=11 new=11");
+    EXPECT_EQ(queue.toStdString(), "queue ok=0 old=0 new=0")
+        << "each WTPacket took its packet and the older ones";
+}
+
+// The block and its mutex are private files in the user's runtime directory (not in the
+// world-writable /dev/shm, where another user could squat the names); a driver killed outright leaves them
+// behind, and the next driver takes them up and serves the library again.
+TEST_F(PenlinkProbe, ObjectsLiveInTheRuntimeDirectoryAndOutliveAKilledDriver) {
+    auto probe = startProbe();
+    EXPECT_EQ(openContext(*probe), "open ctx=1 out=0,0,1280,1024");
+    auto feeder = startFeeder();
+    ASSERT_GE(waitForClients(*feeder, 1), 0);
+    const std::string dir = m_runtime.path().toStdString() + "/tltablet";
+    const std::string display = std::to_string(m_xvfb.displayNumber());
+    struct stat st {};
+    ASSERT_EQ(::lstat(dir.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    for (const char* base : {wintab::kBlockBaseName, wintab::kMutexBaseName}) {
+        const std::string file = dir + "/" + base + "_" + display;
+        ASSERT_EQ(::lstat(file.c_str(), &st), 0) << file;
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << file;
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << file;
+        EXPECT_EQ(st.st_uid, ::geteuid()) << file;
+    }
+
+    feeder->process().kill();
+    ASSERT_TRUE(feeder->waitForExit());
+    feeder = startFeeder();
+    ASSERT_GE(waitForClients(*feeder, 1), 0);
+    publish(*feeder, "pen 8000 8000 500 0xA1");
+    EXPECT_TRUE(probe->waitForLine("msg 0x7ff0 w=0 l=1"));
+}
+
+// The probe's window goes away with its context still open; a context opened on its new window
+// gets the old slot back and receives the driver's messages there.
+TEST_F(PenlinkProbe, ContextReopenedOnANewWindowReceivesPackets) {
+    auto probe = startProbe();
+    EXPECT_EQ(openContext(*probe), "open ctx=1 out=0,0,1280,1024");
+    auto feeder = startFeeder();
+    ASSERT_GE(waitForClients(*feeder, 1), 0);
+    probe->send("newwindow");
+    QString window;
+    ASSERT_TRUE(probe->waitForLine("window ", &window));
+    probe->send("open 1");
+    QString line;
+    ASSERT_TRUE(probe->waitForLine("open ", &line));
+    EXPECT_EQ(line.toStdString(), "open ctx=1 out=0,0,1280,1024") << "its own vanished slot reclaimed";
+    publish(*feeder, "pen 8000 8000 500 0xA1");
+    EXPECT_TRUE(probe->waitForLine("msg 0x7ff0 w=0 l=1")) << probe->output().join('|').toStdString();
+}
+
+// A child forked by the host exits (running the library's unload): it neither hangs nor takes the
+// parent's connection with it.
+TEST_F(PenlinkProbe, ForkedChildThatExitsLeavesTheParentAlone) {
+    auto probe = startProbe();
+    EXPECT_EQ(openContext(*probe), "open ctx=1 out=0,0,1280,1024");
+    auto feeder = startFeeder();
+    ASSERT_GE(waitForClients(*feeder, 1), 0);
+    probe->send("fork");
+    QString line;
+    ASSERT_TRUE(probe->waitForLine("child ", &line, 10000));
+    EXPECT_EQ(line.toStdString(), "child exited 0");
+    EXPECT_EQ(waitForClients(*feeder, 1, 1000), 0) << "the parent's connection is still there";
+    publish(*feeder, "pen 8000 8000 500 0xA1");
+    EXPECT_TRUE(probe->waitForLine("msg 0x7ff0 w=0 l=1"));
+    probe->send("queue");
+    ASSERT_TRUE(probe->waitForLine("queue ", &line));
+    EXPECT_EQ(line.toStdString(), "queue ok=1 old=0 new=0") << "the slot is still the parent's";
 }
 
 // A copy named sai.exe gets samples only while it owns the foreground, and then the sample is its

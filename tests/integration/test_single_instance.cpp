@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <memory>
 #include <sys/file.h>
@@ -113,8 +114,8 @@ private:
 class Probe {
 public:
     explicit Probe(const QString& runtimeDir, QStringList args = {}, const OtherUserStage* stage = nullptr) {
-        // A name of this test run's own: a user without a private runtime directory shares
-        // /tmp/tltablet-<uid> with every other run on the machine.
+        // A name of this test run's own: a user without a private runtime directory shares the
+        // one below its cache folder with every other run on the machine.
         args << QStringLiteral("--app") << QStringLiteral("TLInstanceProbe-%1").arg(::getpid());
         QProcessEnvironment env = stage ? stage->environment() : QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
@@ -228,6 +229,20 @@ TEST_F(SingleInstance, AKilledPrimaryDoesNotPreventTheNextStart) {
     EXPECT_TRUE(rest.endsWith(" hello"));
 }
 
+// A runtime directory so deep that the socket path passes the system's limit: the program says so
+// and runs on as the primary (it only cannot be reached by later copies), instead of ending.
+TEST_F(SingleInstance, OverlongSocketPathIsRefusedWithAMessage) {
+    const QString deep = runtime() + "/" + QString(100, QLatin1Char('d'));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    ASSERT_EQ(::chmod(deep.toLocal8Bit().constData(), 0700), 0);
+    Probe first(deep);
+    ASSERT_TRUE(first.waitLine("primary ")) << first.errors().toStdString();
+    first.process().waitForFinished(500);
+    EXPECT_EQ(first.process().state(), QProcess::Running) << "still running";
+    EXPECT_TRUE(first.errors().contains("bytes long; the system allows at most 107"))
+        << first.errors().toStdString();
+}
+
 TEST_F(SingleInstance, AnotherUserGetsItsOwnPrimary) {
     if (::getuid() != 0)
         GTEST_SKIP() << "needs root to start a process as another user";
@@ -239,6 +254,8 @@ TEST_F(SingleInstance, AnotherUserGetsItsOwnPrimary) {
     // The other user cannot use our private runtime directory and gets one of its own.
     Probe theirs(runtime(), {"--uid", "65534"}, &stage);
     ASSERT_TRUE(theirs.waitLine("primary ")) << theirs.errors().toStdString();
+    // It has no /run/user directory here: its runtime directory is below its own cache folder.
+    EXPECT_TRUE(QFileInfo(stage.home() + "/xdg_cache_home/tltablet/run").isDir());
     Probe theirSecond(runtime(), {"--uid", "65534", "--message", "theirs"}, &stage);
     EXPECT_EQ(theirSecond.waitExit(), 0) << theirSecond.errors().toStdString();
     EXPECT_TRUE(theirs.waitLine("message "));

@@ -201,8 +201,11 @@ TEST(WintabProcesses, IdleClientIsDroppedHealthyOneMissesNothing) {
         if (l.startsWith("msg "))
             got << l;
     EXPECT_EQ(got, expected);
-    EXPECT_EQ(manager.clientCount(), 1u);
-    EXPECT_EQ(log.count("CleanInvalidConn:1"), 1u);
-    EXPECT_EQ(log.count("CleanInvalidConn:"), 1u);
+    // The idle one was dropped when a record could not go out (by the next broadcast's cleanup,
+    // or earlier, when the accept loop saw its shut-down connection); the reader, done, hung up.
+    EXPECT_GE(log.count("BroadcastData, send data fail"), 1u);
+    EXPECT_LE(log.count("CleanInvalidConn:"), 1u);
+    EXPECT_EQ(log.count("CleanInvalidConn:2"), 0u);
+    EXPECT_TRUE(waitFor([&] { return manager.clientCount() == 0; }));
     EXPECT_EQ(log.count("new client idd:"), 2u);
 }

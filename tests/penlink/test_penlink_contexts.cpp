@@ -132,8 +132,10 @@ TEST_F(PenlinkContexts, SetGetEnableOverlapConfig) {
     ASSERT_TRUE(rig.lib->overlap(h, false));
     ASSERT_TRUE(rig.lib->getA(h, &got));
     EXPECT_EQ(got.lcStatus, static_cast<UINT>(CXS_OBSCURED));
-    ASSERT_TRUE(rig.lib->config(h, 0x500001));
-    EXPECT_EQ(wintab::WintabSharedBlock(rig.view()).slot(h).window(), 0x500001u);
+    // The window given to the configuration call is only a dialog's parent: the context keeps
+    // its own window (which still gets the messages), and there is no dialog to report.
+    EXPECT_FALSE(rig.lib->config(h, 0x500001));
+    EXPECT_EQ(wintab::WintabSharedBlock(rig.view()).slot(h).window(), kWindow);
 
     const std::vector<TLPostedMessage> expected = {{kWindow, WT_CTXUPDATE, h, 0, false},
                                                    {kWindow, WT_CTXOVERLAP, h, CXS_OBSCURED, false}};
@@ -179,15 +181,15 @@ TEST_F(PenlinkContexts, CountersCrossTheWrap) {
     uint32_t oldest = 0, next = 0;
     ASSERT_TRUE(rig.lib->queuePacketsEx(h, &oldest, &next));
     EXPECT_EQ(oldest, 0x10u);
-    EXPECT_EQ(next, 0x18u);
+    EXPECT_EQ(next, 0x17u) << "the newest waiting serial";
 
     // WTPacket across the wrap.
     rig.setCounters(h, 0xFFFFFFFEu, 0xFFFFFFFEu);
     rig.pushNumbered(h, 4, 500); // 0xFFFFFFFE, 0xFFFFFFFF, 0, 1
     uint32_t packet = 0;
-    EXPECT_TRUE(rig.lib->packet(h, 1, &packet));
-    EXPECT_EQ(packet, 500u);       // the oldest waiting one
-    EXPECT_EQ(rig.readPos(h), 1u); // the ones between are dropped
+    EXPECT_TRUE(rig.lib->packet(h, 0, &packet));
+    EXPECT_EQ(packet, 502u);       // the one with that serial
+    EXPECT_EQ(rig.readPos(h), 1u); // it and the older ones are gone
     EXPECT_TRUE(rig.lib->packet(h, 1, &packet));
     EXPECT_EQ(packet, 503u);
     EXPECT_FALSE(rig.lib->packet(h, 1, &packet)); // nothing waits any more
@@ -197,18 +199,20 @@ TEST_F(PenlinkContexts, PacketBySerial) {
     const uint32_t h = openRaw();
     rig.pushNumbered(h, 5, 10); // serials 0..4
     uint32_t packet = 0;
-    // Two ahead of the read position: the oldest comes back, the read position moves to the serial.
+    // Two ahead of the read position: the packet with that serial comes back, and it and every
+    // older one leave the queue (a program that asks for the serial of its last WT_PACKET is
+    // then up to date).
     EXPECT_TRUE(rig.lib->packet(h, 2, &packet));
-    EXPECT_EQ(packet, 10u);
-    EXPECT_EQ(rig.readPos(h), 2u);
-    EXPECT_TRUE(rig.lib->packet(h, 2, &packet));
-    EXPECT_EQ(packet, 12u); // the packet that carries serial 2
+    EXPECT_EQ(packet, 12u);
     EXPECT_EQ(rig.readPos(h), 3u);
+    EXPECT_TRUE(rig.lib->packet(h, 3, &packet));
+    EXPECT_EQ(packet, 13u);
+    EXPECT_EQ(rig.readPos(h), 4u);
     // Serials behind the read position or not yet written, and a null buffer: nothing changes.
-    for (uint32_t serial : {2u, 5u, 0x80000000u})
+    for (uint32_t serial : {2u, 3u, 5u, 0x80000000u})
         EXPECT_FALSE(rig.lib->packet(h, serial, &packet)) << serial;
-    EXPECT_FALSE(rig.lib->packet(h, 3, nullptr));
-    EXPECT_EQ(rig.readPos(h), 3u);
+    EXPECT_FALSE(rig.lib->packet(h, 4, nullptr));
+    EXPECT_EQ(rig.readPos(h), 4u);
 }
 
 // More than a queue's worth unread: reading resumes at the oldest sample still in the queue, in
@@ -221,29 +225,45 @@ TEST_F(PenlinkContexts, OverrunClampsTheReadPosition) {
     EXPECT_EQ(xs(out, 32), range(1500 - 1024, 32));
     EXPECT_EQ(rig.writeCount(h) - rig.readPos(h), 1024u - 32u);
 
-    // A read position that is garbage (ahead of the write count) is treated the same way.
+    // A read position ahead of the write count means nothing is waiting, in every call alike.
     rig.setCounters(h, 5000, 3000);
     uint32_t oldest = 0, next = 0;
-    ASSERT_TRUE(rig.lib->queuePacketsEx(h, &oldest, &next));
-    EXPECT_EQ(next - oldest, 1024u);
-    int n = 0;
-    EXPECT_EQ(rig.lib->dataGet(h, 0, 0xFFFFFFFFu, 5000, nullptr, &n, false), 1024);
-    EXPECT_EQ(n, 1024);
-    EXPECT_EQ(rig.lib->packetsGet(h, 32, out.data(), false), 0);
+    EXPECT_FALSE(rig.lib->queuePacketsEx(h, &oldest, &next));
+    EXPECT_EQ(rig.readPos(h), 3000u);
+    rig.setCounters(h, 5000, 3000);
+    int n = -1;
+    EXPECT_EQ(rig.lib->dataGet(h, 2990, 2999, 5000, out.data(), &n, false), 0);
+    EXPECT_EQ(n, 0);
+    rig.setCounters(h, 5000, 3000);
+    EXPECT_EQ(rig.lib->packetsGet(h, 32, out.data(), true), 0);
+    EXPECT_EQ(rig.lib->packetsGet(h, 32, nullptr, true), 0);
 }
 
 TEST_F(PenlinkContexts, DataGetAndPeek) {
     const uint32_t h = openRaw();
-    rig.pushNumbered(h, 50);
-    std::vector<uint32_t> out(64);
+    rig.pushNumbered(h, 50); // serials 0..49, x = serial
+    std::vector<uint32_t> out(64, 0xFFFFFFFF);
     int n = -1;
-    // The serial range only bounds the count; no 32-packet cap here.
-    EXPECT_EQ(rig.lib->dataGet(h, 100, 139, 64, out.data(), &n, true), 40);
-    EXPECT_EQ(n, 40);
+    // The packets of the serial range, from its first serial on; a peek leaves them queued.
+    EXPECT_EQ(rig.lib->dataGet(h, 10, 19, 64, out.data(), &n, true), 10);
+    EXPECT_EQ(n, 10);
+    EXPECT_EQ(xs(out, 10), range(10, 10));
+    EXPECT_EQ(out[10], 0xFFFFFFFFu);
     EXPECT_EQ(rig.readPos(h), 0u);
-    EXPECT_EQ(rig.lib->dataGet(h, 0, 99, 45, out.data(), &n, false), 45);
-    EXPECT_EQ(xs(out, 45), range(0, 45));
+    // No 32-packet cap here; the copied packets and the older ones leave the queue.
+    EXPECT_EQ(rig.lib->dataGet(h, 5, 44, 64, out.data(), &n, false), 40);
+    EXPECT_EQ(xs(out, 40), range(5, 40));
     EXPECT_EQ(rig.readPos(h), 45u);
+    // More found than fit: the count found comes back, the count copied goes to n.
+    EXPECT_EQ(rig.lib->dataGet(h, 45, 49, 2, out.data(), &n, false), 5);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(xs(out, 2), range(45, 2));
+    EXPECT_EQ(rig.readPos(h), 47u);
+    // A serial that is not waiting (gone, or not yet written): nothing.
+    EXPECT_EQ(rig.lib->dataGet(h, 40, 48, 10, out.data(), &n, false), 0);
+    EXPECT_EQ(rig.lib->dataGet(h, 47, 60, 10, out.data(), &n, false), 0);
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(rig.readPos(h), 47u);
     EXPECT_EQ(rig.lib->dataGet(h, 5, 4, 10, out.data(), &n, false), 0);
     EXPECT_EQ(rig.lib->dataGet(h, 0, 4, 0, out.data(), &n, false), 0);
     rig.block->failLocks = true;
@@ -357,6 +377,26 @@ TEST_F(PenlinkContexts, ReclaimSparesASlotThatChangedMeanwhile) {
     EXPECT_EQ(b.slot(1).window(), 0x555u);
 }
 
+// A context of this process whose window vanished is reclaimed by the next open; when that open
+// gets the same slot for a new window, the driver's messages for the new window reach it.
+TEST_F(PenlinkContexts, ReopenedContextOnANewWindowGetsMessages) {
+    constexpr uint64_t kNewWindow = 0x400077;
+    ASSERT_EQ(openRaw(), 1u);
+    rig.lib->info(WTI_INTERFACE, 0, nullptr, false);
+    ASSERT_TRUE(rig.pipe->callback);
+    rig.windows->gone = {kWindow};
+    ASSERT_EQ(openRaw(kNewWindow), 1u) << "the vanished window's slot is taken again";
+    rig.windows->take();
+    std::vector<uint8_t> r(32);
+    wintab::PipeMessage{kNewWindow, WT_PACKET, 0, 1}.store(r.data());
+    rig.pipe->callback(r.data(), r.size());
+    wintab::PipeMessage{kWindow, WT_PACKET, 0, 1}.store(r.data());
+    rig.pipe->callback(r.data(), r.size());
+    const std::vector<TLPostedMessage> expected = {{kNewWindow, WT_PACKET, 0, 1, false}};
+    EXPECT_EQ(rig.windows->take(), expected);
+    EXPECT_EQ(rig.lib->contextCount(), 1u);
+}
+
 // No message is posted while the block is locked (the fake records the lock state at each post),
 // and pipe records reach only this process's windows.
 TEST_F(PenlinkContexts, PipeRecordsReachOnlyOurWindows) {
@@ -421,6 +461,21 @@ TEST_F(PenlinkContexts, ShutdownFreesOwnSlotsQuietly) {
     other.block->failLocks = true;
     other.lib->shutdown();
     EXPECT_EQ(wintab::WintabSharedBlock(other.view()).slot(1).handle(), 1u);
+}
+
+// A forked child that exits runs the unload with a copy of the parent's state: it must neither
+// stop the parent's pipe nor free the parent's slots.
+TEST_F(PenlinkContexts, ShutdownInAForkedChildLeavesEverything) {
+    openRaw();
+    rig.lib->info(0, 0, nullptr, false);
+    EXPECT_TRUE(rig.lib->inOwnerProcess());
+    const uint32_t parent = rig.process->ownPid;
+    rig.process->ownPid = parent + 1; // as the child sees it
+    EXPECT_FALSE(rig.lib->inOwnerProcess());
+    rig.lib->shutdown();
+    EXPECT_EQ(rig.pipe->stops, 0);
+    EXPECT_EQ(wintab::WintabSharedBlock(rig.view()).slot(1).handle(), 1u);
+    EXPECT_EQ(wintab::WintabSharedBlock(rig.view()).slot(1).ownerPid(), parent);
 }
 
 // Several application threads on several contexts while the driver writes: each call takes and

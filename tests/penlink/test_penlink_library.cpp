@@ -2,7 +2,7 @@
 // using and unloading it leaves the host as it was.
 #include "penlink/wintab.h"
 #include "platform/linux/wintab/TLLinuxWintabPlatform.h"
-#include "wintab_server/shared/SharedBlockAccess.h"
+#include "wintab/SharedBlockAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -212,7 +212,7 @@ TEST(PenlinkLibrary, LoadUseAndUnloadInAHost) {
 
     // The driver's view of the block: the context is there, owned by this process.
     wintab::SharedBlockAccess driver(
-        std::make_shared<TLLinuxWintabPlatform>(suffix, runtime.path().toStdString()));
+        std::make_shared<TLLinuxWintabPlatform>(suffix, runtime.path().toStdString() + "/tltablet"));
     ASSERT_TRUE(driver.openMutex() && driver.openBlock());
     const uint32_t slot = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(a));
     ASSERT_TRUE(driver.lock(1000));
@@ -250,8 +250,8 @@ TEST(PenlinkLibrary, LoadUseAndUnloadInAHost) {
 
     driver.close();
     const TLLinuxWintabPlatform p(suffix);
-    ::shm_unlink(p.sharedObjectName(wintab::kBlockBaseName).c_str());
-    ::shm_unlink(p.sharedObjectName(wintab::kMutexBaseName).c_str());
+    ::unlink(p.objectPath(wintab::kBlockBaseName).c_str());
+    ::unlink(p.objectPath(wintab::kMutexBaseName).c_str());
 }
 
 } // namespace

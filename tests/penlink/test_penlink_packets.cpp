@@ -55,7 +55,6 @@ TLSample sample() {
 TEST(PenlinkPackets, LayoutsByteForByte) {
     TLPacketEnv env;
     env.handle = 3;
-    env.tickMs = 5000;
     const TLSample s = sample();
     struct Case {
         const char* what;
@@ -64,13 +63,13 @@ TEST(PenlinkPackets, LayoutsByteForByte) {
     };
     Bytes all = le({3, 0}); // context, 8 bytes
     for (const Bytes& part :
-         {le({4, 5005, 0x0580, 0x01020304, 1, 1, 1000, 2000, 0, 4096, 0, 1686, 157, 0, 0, 0, 0})})
+         {le({4, 77, 0x0580, 0x01020304, 1, 1, 1000, 2000, 0, 4096, 0, 1686, 157, 0, 0, 0, 0})})
         all.insert(all.end(), part.begin(), part.end());
     const Case cases[] = {
         {"x, y, pressure (12 bytes)", PK_X | PK_Y | PK_NORMAL_PRESSURE, le({1000, 2000, 4096})},
         {"the default layout (28 bytes)", 0x15C0, le({1, 1000, 2000, 4096, 1686, 157, 0})},
         {"every field (76 bytes)", 0x3FFF, all},
-        {"serial and time", PK_SERIAL_NUMBER | PK_TIME, le({5005, 0x01020304})},
+        {"serial and time", PK_SERIAL_NUMBER | PK_TIME, le({77, 0x01020304})},
         {"empty layout", 0, {}},
         {"unknown bits add nothing", 0x4000 | PK_Z, le({0})},
     };
@@ -83,12 +82,14 @@ TEST(PenlinkPackets, LayoutsByteForByte) {
 
 TEST(PenlinkPackets, FieldRules) {
     TLPacketEnv env;
-    env.tickMs = 100;
     TLSample s = sample();
 
-    // Relative time: 5; absolute: the clock + 5.
+    // Relative time: 5; absolute: the time the sample was taken, not when it is read (a batch read
+    // at once keeps its samples' own times).
     TLPacketContext ctx = identity(PK_TIME);
-    EXPECT_EQ(build(ctx, nullptr, s, env), le({105}));
+    EXPECT_EQ(build(ctx, nullptr, s, env), le({77}));
+    s.time = 78;
+    EXPECT_EQ(build(ctx, nullptr, s, env), le({78}));
     ctx.pktMode = PK_TIME;
     EXPECT_EQ(build(ctx, nullptr, s, env), le({5}));
 
@@ -117,9 +118,11 @@ TEST(PenlinkPackets, Buttons) {
         uint32_t expected;
     };
     const Case cases[] = {
-        // Absolute: one button number, middle over right over tip.
-        {0, -1, 0x000400A1, 4},
-        {0, -1, 0x000200A1, 2},
+        // Absolute: one bit per button held (tip 1, barrel 2, second barrel 4), together.
+        {0, -1, 0x000400A1, 5},
+        {0, -1, 0x000200A1, 3},
+        {0, -1, 0x000200A0, 2},
+        {0, -1, 0x000600A1, 7},
         {0, -1, 0x000100A1, 1},
         {0, -1, 0x000000A0, 0},
         // Relative: the tip's transitions.

@@ -540,4 +540,64 @@ TEST(RuntimeDirectory, OnlyAPrivateDirectoryOfTheUserIsUsed) {
     }
 }
 
+// Where the runtime directory goes when the session has none: never a predictable name in a
+// world-writable directory (another user could make it first), but the cache folder the user
+// owns, made private; the same answer for every component that asks.
+TEST(RuntimeDirectory, FallbackIsTheUsersOwnCacheFolder) {
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    const std::string root = base.path().toStdString();
+    const std::string session = root + "/session", runUser = root + "/run-user", open = root + "/open";
+    ASSERT_EQ(::mkdir(session.c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir(runUser.c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir(open.c_str(), 0700), 0);
+    ASSERT_EQ(::chmod(open.c_str(), 0777), 0);
+    const std::string home = root + "/home", cache = root + "/cache", missing = root + "/none";
+    ASSERT_EQ(::mkdir(home.c_str(), 0755), 0);
+    const struct {
+        const char* what;
+        const char* xdgRuntime;
+        std::string runUserDir;
+        const char* xdgCache;
+        std::string expected;
+    } cases[] = {
+        {"the session's directory", session.c_str(), runUser, nullptr, session + "/tltablet"},
+        {"session directory open to others", open.c_str(), runUser, nullptr, runUser + "/tltablet"},
+        {"no session directory", nullptr, runUser, nullptr, runUser + "/tltablet"},
+        {"no /run/user either: the cache folder", nullptr, missing, cache.c_str(), cache + "/tltablet/run"},
+        {"relative cache variable: the home's .cache", nullptr, missing, "relative",
+         home + "/.cache/tltablet/run"},
+        {"/run/user open to others is passed over", nullptr, open, nullptr, home + "/.cache/tltablet/run"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string dir = tlRuntimeDirectoryFrom(c.xdgRuntime, c.runUserDir, c.xdgCache, home);
+        EXPECT_EQ(dir, c.expected);
+        EXPECT_EQ(tlRuntimeDirectoryFrom(c.xdgRuntime, c.runUserDir, c.xdgCache, home), dir) << "stable";
+        struct stat st {};
+        ASSERT_EQ(::lstat(dir.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+        EXPECT_EQ(st.st_uid, ::getuid());
+    }
+    EXPECT_EQ(tlRuntimeDirectoryFrom(nullptr, missing, nullptr, std::string()), std::string())
+        << "no home, no cache: none rather than a guess";
+    if (::geteuid() == 0) {
+        // A cache folder made by another user is not used.
+        const std::string foreign = root + "/foreign-cache";
+        ASSERT_EQ(::mkdir(foreign.c_str(), 0777), 0);
+        ASSERT_EQ(::chown(foreign.c_str(), kOtherUser, kOtherUser), 0);
+        EXPECT_EQ(tlRuntimeDirectoryFrom(nullptr, missing, foreign.c_str(), home), std::string());
+    }
+}
+
+// A socket path over the system's limit is refused with a message that says so.
+TEST(RuntimeDirectory, OverlongSocketPathIsNamed) {
+    EXPECT_EQ(tlSocketPathProblem("/run/user/1000/tltablet/tl_wintab_ipc_0"), "");
+    const std::string longest(kTLSocketPathMax, 'a');
+    EXPECT_EQ(tlSocketPathProblem(longest), "");
+    const std::string problem = tlSocketPathProblem(longest + "b");
+    EXPECT_NE(problem.find("108 bytes long"), std::string::npos) << problem;
+    EXPECT_NE(problem.find("at most 107"), std::string::npos) << problem;
+}
+
 } // namespace

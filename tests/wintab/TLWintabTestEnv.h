@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/linux/wintab/TLLinuxWintabPlatform.h"
-#include "wintab_server/shared/WintabFormat.h"
+#include "wintab/WintabFormat.h"
 
 #include <cstdlib>
 #include <memory>
@@ -23,8 +23,8 @@ public:
     }
     ~TLWintabTestEnv() {
         auto p = platform();
-        ::shm_unlink(p->sharedObjectName(wintab::kBlockBaseName).c_str());
-        ::shm_unlink(p->sharedObjectName(wintab::kMutexBaseName).c_str());
+        ::unlink(p->objectPath(wintab::kBlockBaseName).c_str());
+        ::unlink(p->objectPath(wintab::kMutexBaseName).c_str());
         ::unlink(p->socketPath(wintab::kPipeBaseName).c_str());
         ::rmdir(runtimeDir.c_str());
     }

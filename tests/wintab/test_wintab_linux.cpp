@@ -1,6 +1,6 @@
 #include "tests/wintab/TLWintabTestEnv.h"
-#include "wintab_server/shared/InterprocessCommunication.h"
-#include "wintab_server/shared/SharedBlockAccess.h"
+#include "wintab/InterprocessCommunication.h"
+#include "wintab/SharedBlockAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -44,32 +44,37 @@ TEST(WintabLinux, FirstOpenerCreatesTheOtherOpens) {
     EXPECT_TRUE(second.unlock());
 }
 
-// Only the caller's own private object of the exact size is used; a creator that never finished is
-// replaced.
+// The objects are files in the private runtime directory, mode 0600. Only the caller's own private
+// regular file of the exact size is used, never one reached through a symbolic link.
 TEST(WintabLinux, ForeignOrOpenObjectsAreRefused) {
-    enum Tamper { OtherOwner, GroupBits, OtherBits, WrongSize, NeverReady };
+    enum Tamper { None, OtherOwner, GroupBits, OtherBits, WrongSize, SymbolicLink };
     const struct {
         const char* what;
         Tamper tamper;
         bool opens;
-    } cases[] = {{"another owner", OtherOwner, false},
+    } cases[] = {{"our own", None, true},
+                 {"another owner", OtherOwner, false},
                  {"group may read", GroupBits, false},
                  {"others may write", OtherBits, false},
                  {"wrong size", WrongSize, false},
-                 {"creator died before ready", NeverReady, true}};
+                 {"a symbolic link to our own", SymbolicLink, false}};
     for (const auto& c : cases) {
+        if (c.tamper == OtherOwner && ::geteuid() != 0)
+            continue; // only root can give a file away
         TLWintabTestEnv env;
         auto platform = env.platform();
-        const std::string name = platform->sharedObjectName(kBlockBaseName);
-        const int fd = ::shm_open(name.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+        const std::string path = platform->objectPath(kBlockBaseName);
+        ASSERT_EQ(path.rfind(env.runtimeDir + "/", 0), 0u) << path;
+        std::string made = path;
+        if (c.tamper == SymbolicLink) {
+            made = env.runtimeDir + "/elsewhere";
+            ASSERT_EQ(::symlink(made.c_str(), path.c_str()), 0);
+        }
+        const int fd = ::open(made.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
         ASSERT_GE(fd, 0) << c.what;
         ASSERT_EQ(::ftruncate(fd, c.tamper == WrongSize ? 4096 : kBlockSize + 8), 0);
-        if (c.tamper == OtherOwner && ::geteuid() == 0) {
+        if (c.tamper == OtherOwner) {
             ASSERT_EQ(::fchown(fd, 4321, 4321), 0);
-        }
-        if (c.tamper == OtherOwner && ::geteuid() != 0) {
-            ::close(fd);
-            continue; // only root can give an object away
         }
         if (c.tamper == GroupBits) {
             ASSERT_EQ(::fchmod(fd, 0640), 0);
@@ -77,21 +82,59 @@ TEST(WintabLinux, ForeignOrOpenObjectsAreRefused) {
         if (c.tamper == OtherBits) {
             ASSERT_EQ(::fchmod(fd, 0602), 0);
         }
-        ::close(fd);
-        // Every case but the last has its ready word: only the checks can refuse it.
-        if (c.tamper != NeverReady && c.tamper != WrongSize) {
-            const int rfd = ::shm_open(name.c_str(), O_RDWR, 0);
-            void* p = ::mmap(nullptr, kBlockSize + 8, PROT_READ | PROT_WRITE, MAP_SHARED, rfd, 0);
+        if (c.tamper != WrongSize) {
+            // Ready, so only the checks can refuse it.
+            void* p = ::mmap(nullptr, kBlockSize + 8, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
             ASSERT_NE(p, MAP_FAILED);
-            ::close(rfd);
-            // The same word the platform writes last.
-            storeU32(static_cast<uint8_t*>(p) + kBlockSize, 0x59445252);
+            storeU32(static_cast<uint8_t*>(p) + kBlockSize, 0x59445252); // the word written last
             ::munmap(p, kBlockSize + 8);
         }
+        ::close(fd);
         SharedBlockAccess access(platform);
         EXPECT_EQ(access.openBlock(), c.opens) << c.what;
         if (c.opens) {
-            EXPECT_TRUE(access.blockCreated()) << c.what << ": made again";
+            EXPECT_FALSE(access.blockCreated()) << c.what;
+        }
+        ::unlink(made.c_str());
+    }
+}
+
+// A block whose creator stopped before it was ready: replaced when that creator is dead (a driver
+// killed while starting), left alone while it still runs (a slow one).
+TEST(WintabLinux, HalfMadeObjectIsReplacedOnlyWhenItsCreatorIsDead) {
+    for (const bool creatorAlive : {false, true}) {
+        SCOPED_TRACE(creatorAlive ? "creator alive" : "creator dead");
+        TLWintabTestEnv env;
+        auto platform = env.platform();
+        const std::string path = platform->objectPath(kBlockBaseName);
+        pid_t creator = ::getpid();
+        if (!creatorAlive) {
+            creator = ::fork();
+            ASSERT_GE(creator, 0);
+            if (creator == 0)
+                ::_exit(0);
+            ASSERT_EQ(::waitpid(creator, nullptr, 0), creator);
+        }
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, kBlockSize + 8), 0);
+        void* p = ::mmap(nullptr, kBlockSize + 8, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        ASSERT_NE(p, MAP_FAILED);
+        storeU32(static_cast<uint8_t*>(p) + kBlockSize + 4, uint32_t(creator)); // no ready word
+        ::munmap(p, kBlockSize + 8);
+        struct stat before {};
+        ASSERT_EQ(::fstat(fd, &before), 0);
+        ::close(fd);
+
+        SharedBlockAccess access(platform);
+        EXPECT_EQ(access.openBlock(), !creatorAlive);
+        struct stat after {};
+        ASSERT_EQ(::stat(path.c_str(), &after), 0);
+        if (creatorAlive) {
+            EXPECT_EQ(after.st_ino, before.st_ino) << "a running creator's object stays";
+        } else {
+            EXPECT_TRUE(access.blockCreated()) << "made again";
+            EXPECT_EQ(after.st_mode & 0777, 0600u);
         }
     }
 }

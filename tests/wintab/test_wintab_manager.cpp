@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fcntl.h>
 #include <future>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -194,6 +196,149 @@ TEST(WintabManager, LockFailureKeepsTheProximityChange) {
               (std::vector<PipeMessage>{{77, kWtProximity, 1, kProximityEnter}, {77, kWtPacket, 0, 1}}));
 }
 
+// A disabled context gets neither samples nor messages until it is enabled again.
+TEST(WintabManager, DisabledContextGetsNothing) {
+    Bridge bridge;
+    bridge.claim({2, 1002, 77, 0, 0, kCxoMessages | kCxoCsrMessages});
+    ASSERT_TRUE(bridge.library.lock(1000));
+    bridge.library.block().slot(2).setEnabled(0);
+    bridge.library.unlock();
+    bridge.manager.publishSample(penEvent(0xA1));
+    EXPECT_TRUE(bridge.manager.lastPublished());
+    EXPECT_EQ(bridge.written(2), 0u);
+    EXPECT_TRUE(bridge.manager.lastMessages().empty());
+    ASSERT_TRUE(bridge.library.lock(1000));
+    bridge.library.block().slot(2).setEnabled(1);
+    bridge.library.unlock();
+    bridge.manager.publishSample(penEvent(0xA1));
+    EXPECT_EQ(bridge.written(2), 1u);
+    EXPECT_EQ(bridge.manager.lastMessages(), (std::vector<PipeMessage>{{77, kWtPacket, 0, 2}}));
+}
+
+namespace {
+
+// The real mutex, recording how long each lock was allowed to wait.
+class RecordingMutex : public ITLWintabMutex {
+public:
+    RecordingMutex(std::unique_ptr<ITLWintabMutex> real, std::vector<uint32_t>* waits)
+        : m_real(std::move(real)), m_waits(waits) {}
+    TLWintabLockResult lock(uint32_t timeoutMs, int* errorCode) override {
+        m_waits->push_back(timeoutMs);
+        return m_real->lock(timeoutMs, errorCode);
+    }
+    bool markConsistent() override { return m_real->markConsistent(); }
+    bool unlock(int* errorCode) override { return m_real->unlock(errorCode); }
+
+private:
+    std::unique_ptr<ITLWintabMutex> m_real;
+    std::vector<uint32_t>* m_waits;
+};
+
+class RecordingLockPlatform : public TLLinuxWintabPlatform {
+public:
+    using TLLinuxWintabPlatform::TLLinuxWintabPlatform;
+    std::unique_ptr<ITLWintabMutex> openMutex(const std::string& baseName) override {
+        auto real = TLLinuxWintabPlatform::openMutex(baseName);
+        return real ? std::make_unique<RecordingMutex>(std::move(real), &waits) : nullptr;
+    }
+    std::vector<uint32_t> waits;
+};
+
+} // namespace
+
+// A holder that does not let go (a stopped program) costs one wait, not one per sample: after a
+// time-out the worker only tries the lock, until it gets it again.
+TEST(WintabManager, StoppedHolderCostsOneWaitOnly) {
+    TLWintabTestEnv env;
+    auto platform = std::make_shared<RecordingLockPlatform>(env.suffix, env.runtimeDir);
+    WintabManager manager(platform, nullptr, {});
+    SharedBlockAccess holder(env.platform());
+    ASSERT_TRUE(holder.openMutex() && holder.openBlock());
+    std::promise<void> locked, release;
+    std::thread stopped([&] {
+        EXPECT_TRUE(holder.lock(1000));
+        locked.set_value();
+        release.get_future().wait();
+        holder.unlock();
+    });
+    locked.get_future().wait();
+    for (int i = 0; i < 5; ++i)
+        manager.publishSample(penEvent(0xA0));
+    release.set_value();
+    stopped.join();
+    manager.publishSample(penEvent(0xA0)); // tried, and taken
+    EXPECT_TRUE(manager.lastPublished());
+    manager.publishSample(penEvent(0xA0)); // the full wait again
+    EXPECT_EQ(platform->waits,
+              (std::vector<uint32_t>{kDriverLockTimeoutMs, 0, 0, 0, 0, 0, kDriverLockTimeoutMs}));
+}
+
+// A block that cannot be opened at start (here: a directory stands in its place) is logged once
+// and opened by a later sample once the obstacle is gone.
+TEST(WintabManager, BlockThatCannotBeOpenedIsRetried) {
+    TLWintabTestEnv env;
+    auto platform = env.platform();
+    const std::string path = platform->objectPath(kBlockBaseName);
+    ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+    std::vector<std::string> lines;
+    WintabManager manager(platform, nullptr, [&](const std::string& l) { lines.push_back(l); });
+    EXPECT_FALSE(manager.publishSample(penEvent(0xA0)));
+    EXPECT_FALSE(manager.lastPublished());
+    ASSERT_EQ(::rmdir(path.c_str()), 0);
+    bool published = false;
+    for (int i = 0; i < 300 && !published; ++i) { // at most one try a second
+        manager.publishSample(penEvent(0xA0));
+        published = manager.lastPublished();
+        if (!published)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(published);
+    EXPECT_EQ(lines, std::vector<std::string>{"Wintab block unavailable, retrying"});
+}
+
+// Clients that connect and hang up without a word, with nothing ever broadcast: the server drops
+// each one, so its client count and its open descriptors stay flat.
+TEST(WintabManager, QuietHangUpsAreDropped) {
+    TLWintabTestEnv env;
+    auto platform = env.platform();
+    WintabManager manager(platform, nullptr, {});
+    ASSERT_TRUE(manager.start());
+    auto openDescriptors = [] {
+        int n = 0;
+        for (int fd = 0; fd < 4096; ++fd)
+            n += ::fcntl(fd, F_GETFD) != -1 ? 1 : 0;
+        return n;
+    };
+    auto waitForNoClients = [&] {
+        for (int i = 0; i < 1000 && manager.clientCount() != 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return manager.clientCount();
+    };
+    // One round first, so that whatever the server keeps open for good is counted before.
+    platform->connect(kPipeBaseName, 1000).reset();
+    ASSERT_EQ(waitForNoClients(), 0u);
+    const int before = openDescriptors();
+    for (int i = 0; i < 2000; ++i) {
+        auto client = platform->connect(kPipeBaseName, 1000);
+        ASSERT_TRUE(client) << i;
+    }
+    // A second driver's check for a running server connects and leaves the same way.
+    for (int i = 0; i < 50; ++i)
+        ASSERT_FALSE(platform->listen(kPipeBaseName));
+    EXPECT_EQ(waitForNoClients(), 0u);
+    // A dropped client's descriptor is closed just after it leaves the registry.
+    for (int i = 0; i < 500 && openDescriptors() > before; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_LE(openDescriptors(), before);
+    // A client that stays is kept.
+    auto staying = platform->connect(kPipeBaseName, 1000);
+    for (int i = 0; i < 1000 && manager.clientCount() != 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(manager.clientCount(), 1u);
+    manager.stop();
+}
+
 // Clients that went away are dropped one per broadcast; the list of failed ids stays bounded.
 TEST(WintabManager, DeadClientsAreRemovedOnePerBroadcast) {
     Bridge bridge;
@@ -243,7 +388,7 @@ public:
 
 class FakeListener : public ITLWintabListener {
 public:
-    TLWintabAcceptResult accept(std::unique_ptr<ITLWintabStream>& stream) override {
+    TLWintabAcceptResult accept(std::unique_ptr<ITLWintabStream>& stream, uint32_t, uint32_t&) override {
         ++accepts;
         if (next) {
             stream = std::move(next);

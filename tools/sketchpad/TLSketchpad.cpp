@@ -104,7 +104,7 @@ void TLSketchpad::drawPacket(const Packet& p) {
     const QPointF at = QPointF(mapFromGlobal(QPoint(p.x, p.y)));
     const bool touching = p.pressure > 0;
     if (touching) {
-        const bool erase = p.cursor == 2 || p.buttons == 2;
+        const bool erase = p.cursor == 2 || (p.buttons & 2) != 0; // the lower barrel button held
         const qreal pressure = qBound(0.0, qreal(p.pressure) / kMaxPressure, 1.0);
         const qreal width = erase ? kEraserWidth : kMinWidth + (kMaxWidth - kMinWidth) * pressure;
         drawSegment(m_penDown ? m_last : at, at, width, erase);

@@ -13,8 +13,8 @@
 //                                the pipe reader)
 //   idle                         connect to the pipe and never read: "connected", then wait
 #include "platform/linux/wintab/TLLinuxWintabPlatform.h"
-#include "wintab_server/shared/InterprocessCommunication.h"
-#include "wintab_server/shared/SharedBlockAccess.h"
+#include "wintab/InterprocessCommunication.h"
+#include "wintab/SharedBlockAccess.h"
 
 #include <condition_variable>
 #include <cstdio>

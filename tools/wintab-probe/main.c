@@ -6,7 +6,8 @@
  *   wintab-probe [--lib PATH]        (default: libpenlink.so.1 beside the probe)
  *
  * Commands: info CAT IDX | open [0|1] | close | enable 0|1 | packets N | peek | packet SERIAL |
- *           queue | auto | focus | unload | exit-without-close | crash | ping | help | quit
+ *           queue | auto | focus | newwindow | fork | unload | exit-without-close | crash | ping |
+ *           help | quit
  */
 #define _POSIX_C_SOURCE 200809L
 
@@ -20,8 +21,13 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
+
+/* Waits until the X server has handled every request sent so far. */
+static void syncX(void);
 
 /* Every export of the library, resolved by name. */
 struct api {
@@ -199,6 +205,10 @@ static int createWindow(void) {
     return 1;
 }
 
+static void syncX(void) {
+    free(xcb_get_input_focus_reply(g_conn, xcb_get_input_focus(g_conn), NULL));
+}
+
 static void printPacket(const char* what, const probe_packet* p) {
     printf("%s serial=%u status=%u cursor=%u buttons=%u x=%d y=%d pressure=%u\n", what, p->serial, p->status,
            p->cursor, p->buttons, p->x, p->y, p->pressure);
@@ -273,7 +283,7 @@ static int command(char* line) {
     } else if (strcmp(cmd, "help") == 0) {
         printf(
             "commands: info CAT IDX | open [0|1] | close | enable 0|1 | packets N | peek | packet SERIAL | "
-            "queue | auto | focus | unload | exit-without-close | crash | ping | quit\n");
+            "queue | auto | focus | newwindow | fork | unload | exit-without-close | crash | ping | quit\n");
     } else if (strcmp(cmd, "info") == 0) {
         if (!needLib())
             return 1;
@@ -334,6 +344,36 @@ static int command(char* line) {
             memset(&g_api, 0, sizeof g_api);
         }
         printf("unloaded\n");
+    } else if (strcmp(cmd, "newwindow") == 0) {
+        /* The old window goes away (a context may still name it); a new one takes its place. */
+        xcb_destroy_window(g_conn, g_window);
+        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(g_conn)).data;
+        g_window = xcb_generate_id(g_conn);
+        const uint32_t values[] = {screen->white_pixel, XCB_EVENT_MASK_STRUCTURE_NOTIFY};
+        xcb_create_window(g_conn, XCB_COPY_FROM_PARENT, g_window, screen->root, 10, 10, 320, 240, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                          XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
+        xcb_map_window(g_conn, g_window);
+        syncX();
+        printf("window 0x%x\n", g_window);
+    } else if (strcmp(cmd, "fork") == 0) {
+        /* A child that only exits, as a program that forks a helper does: exit() runs the
+         * library's unload in the child. The parent waits for it at most 5 s. */
+        fflush(stdout);
+        const pid_t child = fork();
+        if (child == 0)
+            exit(0);
+        int status = 0;
+        pid_t done = 0;
+        for (int waited = 0; waited < 500 && (done = waitpid(child, &status, WNOHANG)) == 0; ++waited)
+            nanosleep(&(struct timespec){0, 10000000}, NULL);
+        if (done == child)
+            printf("child exited %d\n", WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        else {
+            kill(child, SIGKILL);
+            waitpid(child, NULL, 0);
+            printf("child hung\n");
+        }
     } else if (strcmp(cmd, "exit-without-close") == 0) {
         printf("exiting\n");
         fflush(stdout);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "penlink/TLPenlinkPlatform.h"
+#include "platform/TLPenlinkPlatform.h"
 
 // The host process on Linux: /proc/self/exe, kill(pid, 0), CLOCK_MONOTONIC, uname. ELF files carry
 // no product version, so productVersion() is always 0 (unknown).

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "penlink/TLPenlinkPlatform.h"
+#include "platform/TLPenlinkPlatform.h"
 
 #include <mutex>
 #include <string>

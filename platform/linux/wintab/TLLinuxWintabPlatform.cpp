@@ -1,7 +1,7 @@
 #include "platform/linux/wintab/TLLinuxWintabPlatform.h"
 
 #include "platform/linux/TLRuntimeDir.h"
-#include "wintab_server/shared/WintabFormat.h"
+#include "wintab/WintabFormat.h"
 
 #include <cctype>
 #include <cerrno>
@@ -9,15 +9,18 @@
 #include <ctime>
 #include <fcntl.h>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <poll.h>
 #include <pthread.h>
+#include <signal.h>
 #include <sys/eventfd.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 #if defined(__SANITIZE_THREAD__)
 #define TL_WINTAB_TSAN 1
@@ -35,6 +38,8 @@ using namespace wintab;
 namespace {
 
 constexpr uint32_t kReadyMagic = 0x59445252; // written last by the creator
+// After the payload: the ready word, then the creator's process id (written before the payload
+// is initialised, so an opener that finds no ready word can tell whether its creator still runs).
 constexpr size_t kTrailerSize = 8;
 
 size_t readyOffset(size_t payload) {
@@ -53,7 +58,7 @@ int64_t monotonicNowMs() {
     return int64_t(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
-// A mapped shared-memory object: the payload followed by the ready word.
+// A mapped object file: the payload followed by the trailer.
 class MappedObject {
 public:
     MappedObject(uint8_t* base, size_t mapSize, size_t payload, bool created)
@@ -74,25 +79,39 @@ uint32_t* readyWord(uint8_t* base, size_t payload) {
     return reinterpret_cast<uint32_t*>(base + readyOffset(payload));
 }
 
-// Opens the object, or creates and initialises it when it does not exist yet.
-std::unique_ptr<MappedObject> openSharedObject(const std::string& name, size_t payload,
+uint32_t* creatorWord(uint8_t* base, size_t payload) {
+    return reinterpret_cast<uint32_t*>(base + readyOffset(payload) + 4);
+}
+
+// True only when the process surely does not exist any more (0: it never wrote its id).
+bool creatorGone(uint32_t pid) {
+    return pid == 0 || (::kill(pid_t(pid), 0) != 0 && errno == ESRCH);
+}
+
+// Opens the object file, or creates and initialises it when it does not exist yet. The file is
+// never followed through a symbolic link; an existing one must be the caller's own regular file,
+// private, of the exact size.
+std::unique_ptr<MappedObject> openSharedObject(const std::string& path, size_t payload,
                                                const std::function<bool(uint8_t*)>& init) {
+    if (path.empty())
+        return nullptr;
     const size_t total = readyOffset(payload) + kTrailerSize;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        int fd = ::shm_open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0) {
             void* p = MAP_FAILED;
             if (::fchmod(fd, 0600) == 0 && ::ftruncate(fd, off_t(total)) == 0)
                 p = ::mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
             ::close(fd);
             if (p == MAP_FAILED) {
-                ::shm_unlink(name.c_str());
+                ::unlink(path.c_str());
                 return nullptr;
             }
             auto* base = static_cast<uint8_t*>(p);
+            __atomic_store_n(creatorWord(base, payload), uint32_t(::getpid()), __ATOMIC_RELEASE);
             if (init && !init(base)) {
                 ::munmap(p, total);
-                ::shm_unlink(name.c_str());
+                ::unlink(path.c_str());
                 return nullptr;
             }
             __atomic_store_n(readyWord(base, payload), kReadyMagic, __ATOMIC_RELEASE);
@@ -100,21 +119,21 @@ std::unique_ptr<MappedObject> openSharedObject(const std::string& name, size_t p
         }
         if (errno != EEXIST)
             return nullptr;
-        fd = ::shm_open(name.c_str(), O_RDWR | O_CLOEXEC, 0);
+        fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) {
             if (errno == ENOENT)
                 continue; // removed meanwhile: create it
             return nullptr;
         }
-        // Anything but our own private object of the exact size is refused. A size of 0 is a
+        // Anything but our own private file of the exact size is refused. A size of 0 is a
         // creator that has not sized it yet.
         const int64_t deadline = monotonicNowMs() + TLLinuxWintabPlatform::kReadyWaitMs;
         uint8_t* base = nullptr;
         bool ready = false;
+        struct stat st {};
         for (;;) {
-            struct stat st {};
-            if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0 ||
-                (st.st_size != 0 && size_t(st.st_size) != total)) {
+            if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
+                (st.st_mode & 077) != 0 || (st.st_size != 0 && size_t(st.st_size) != total)) {
                 if (base)
                     ::munmap(base, total);
                 ::close(fd);
@@ -139,12 +158,17 @@ std::unique_ptr<MappedObject> openSharedObject(const std::string& name, size_t p
         ::close(fd);
         if (ready)
             return std::make_unique<MappedObject>(base, total, payload, false);
-        // Its creator died half-way: remove it and make it again (once).
+        const uint32_t creator = base ? __atomic_load_n(creatorWord(base, payload), __ATOMIC_ACQUIRE) : 0;
         if (base)
             ::munmap(base, total);
-        if (attempt > 0)
+        // A creator that is still running is only slow: its object stays. One that died half-way
+        // left a stale object: remove it (only if the name still holds that very file) and make
+        // it again, once.
+        if (attempt > 0 || !creatorGone(creator))
             return nullptr;
-        ::shm_unlink(name.c_str());
+        struct stat now {};
+        if (::lstat(path.c_str(), &now) == 0 && now.st_ino == st.st_ino && now.st_dev == st.st_dev)
+            ::unlink(path.c_str());
     }
     return nullptr;
 }
@@ -177,27 +201,13 @@ public:
     }
 
     TLWintabLockResult lock(uint32_t timeoutMs, int* errorCode) override {
-        timespec until{};
-        ::clock_gettime(CLOCK_REALTIME, &until);
-        until.tv_sec += time_t(timeoutMs / 1000);
-        until.tv_nsec += long(timeoutMs % 1000) * 1000000L;
-        if (until.tv_nsec >= 1000000000L) {
-            until.tv_sec += 1;
-            until.tv_nsec -= 1000000000L;
-        }
-        const int rc = ::pthread_mutex_timedlock(mutex(), &until);
+        const int rc = timeoutMs == 0 ? tryLock() : timedLock(timeoutMs);
         if (errorCode)
             *errorCode = rc;
         switch (rc) {
         case 0:
             return TLWintabLockResult::Acquired;
         case EOWNERDEAD:
-#ifdef TL_WINTAB_TSAN
-            // The thread sanitizer's timed-lock hook records only a plain success; this is an
-            // acquired lock too.
-            __tsan_mutex_pre_lock(mutex(), __tsan_mutex_try_lock);
-            __tsan_mutex_post_lock(mutex(), __tsan_mutex_try_lock, 0);
-#endif
             return TLWintabLockResult::OwnerDied;
         case ETIMEDOUT:
             return TLWintabLockResult::TimedOut;
@@ -206,9 +216,7 @@ public:
         }
     }
 
-    bool markConsistent() override {
-        return ::pthread_mutex_consistent(mutex()) == 0;
-    }
+    bool markConsistent() override { return ::pthread_mutex_consistent(mutex()) == 0; }
 
     bool unlock(int* errorCode) override {
         const int rc = ::pthread_mutex_unlock(mutex());
@@ -218,6 +226,38 @@ public:
     }
 
 private:
+    // No wait at all: a held lock is a time-out at once, without entering the kernel.
+    int tryLock() {
+        const int rc = ::pthread_mutex_trylock(mutex());
+        return rc == EBUSY ? ETIMEDOUT : rc;
+    }
+
+    int timedLock(uint32_t timeoutMs) {
+        // The wait is measured on the monotonic clock: setting the wall clock neither stretches
+        // nor cuts it.
+        timespec until{};
+        ::clock_gettime(CLOCK_MONOTONIC, &until);
+        until.tv_sec += time_t(timeoutMs / 1000);
+        until.tv_nsec += long(timeoutMs % 1000) * 1000000L;
+        if (until.tv_nsec >= 1000000000L) {
+            until.tv_sec += 1;
+            until.tv_nsec -= 1000000000L;
+        }
+#ifdef TL_WINTAB_TSAN
+        // The thread sanitizer does not intercept the clock-based lock: tell it what happened.
+        __tsan_mutex_pre_lock(mutex(), __tsan_mutex_try_lock);
+#endif
+        const int rc = ::pthread_mutex_clocklock(mutex(), CLOCK_MONOTONIC, &until);
+#ifdef TL_WINTAB_TSAN
+        __tsan_mutex_post_lock(mutex(),
+                               rc == 0 || rc == EOWNERDEAD
+                                   ? __tsan_mutex_try_lock
+                                   : __tsan_mutex_try_lock | __tsan_mutex_try_lock_failed,
+                               0);
+#endif
+        return rc;
+    }
+
     pthread_mutex_t* mutex() {
         return reinterpret_cast<pthread_mutex_t*>(m_object->data());
     }
@@ -231,10 +271,30 @@ bool peerIsCaller(int fd) {
            cred.uid == ::geteuid();
 }
 
+// The streams a listener handed out, by descriptor, with their tags. A stream leaves the table
+// (under its lock) before its descriptor is closed, so a descriptor found here is that stream's.
+struct WatchTable {
+    struct Entry {
+        uint32_t tag = 0;
+        bool reported = false;
+    };
+    std::mutex mutex;
+    std::map<int, Entry> entries;
+};
+
 class LinuxStream : public ITLWintabStream {
 public:
-    explicit LinuxStream(int fd) : m_fd(fd) {}
-    ~LinuxStream() override { ::close(m_fd); }
+    explicit LinuxStream(int fd, std::shared_ptr<WatchTable> watch = nullptr)
+        : m_fd(fd), m_watch(std::move(watch)) {}
+    ~LinuxStream() override {
+        if (m_watch) {
+            std::lock_guard<std::mutex> guard(m_watch->mutex);
+            m_watch->entries.erase(m_fd);
+            ::close(m_fd);
+        } else {
+            ::close(m_fd);
+        }
+    }
 
     TLWintabSendResult sendNow(const uint8_t* data, size_t n) override {
         for (;;) {
@@ -269,6 +329,7 @@ public:
 
 private:
     int m_fd;
+    std::shared_ptr<WatchTable> m_watch;
     std::mutex m_mutex;
     bool m_shut = false;
 };
@@ -309,10 +370,26 @@ public:
         ::close(m_stopFd);
     }
 
-    TLWintabAcceptResult accept(std::unique_ptr<ITLWintabStream>& stream) override {
+    using ITLWintabListener::accept;
+    TLWintabAcceptResult accept(std::unique_ptr<ITLWintabStream>& stream, uint32_t tag,
+                                uint32_t& goneTag) override {
+        std::vector<pollfd> fds;
+        std::vector<uint32_t> tags;
         for (;;) {
-            pollfd fds[2] = {{m_stopFd, POLLIN, 0}, {m_fd, POLLIN, 0}};
-            const int n = ::poll(fds, 2, -1);
+            // The stop event, the listening socket, then every handed-out stream whose hang-up has
+            // not been reported yet. Only hang-ups are asked for: the server never reads.
+            fds.assign({{m_stopFd, POLLIN, 0}, {m_fd, POLLIN, 0}});
+            tags.assign(2, 0);
+            {
+                std::lock_guard<std::mutex> guard(m_watch->mutex);
+                for (const auto& entry : m_watch->entries) {
+                    if (!entry.second.reported) {
+                        fds.push_back({entry.first, POLLRDHUP, 0});
+                        tags.push_back(entry.second.tag);
+                    }
+                }
+            }
+            const int n = ::poll(fds.data(), nfds_t(fds.size()), -1);
             if (n < 0) {
                 if (errno == EINTR)
                     continue;
@@ -320,8 +397,23 @@ public:
             }
             if (fds[0].revents != 0)
                 return TLWintabAcceptResult::Stopped;
+            for (size_t i = 2; i < fds.size(); ++i) {
+                if (fds[i].revents == 0)
+                    continue;
+                // The stream may have gone (and its number been reused) since the poll began: only
+                // an entry that still holds the same tag is reported.
+                std::lock_guard<std::mutex> guard(m_watch->mutex);
+                auto it = m_watch->entries.find(fds[i].fd);
+                if (it == m_watch->entries.end() || it->second.tag != tags[i] || it->second.reported)
+                    continue;
+                it->second.reported = true;
+                goneTag = tags[i];
+                return TLWintabAcceptResult::PeerGone;
+            }
             if (fds[1].revents & (POLLERR | POLLNVAL))
                 return TLWintabAcceptResult::Failed;
+            if ((fds[1].revents & POLLIN) == 0)
+                continue;
             const int client = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
             if (client < 0) {
                 if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR || errno == ECONNABORTED)
@@ -332,7 +424,11 @@ public:
                 ::close(client);
                 continue;
             }
-            stream = std::make_unique<LinuxStream>(client);
+            {
+                std::lock_guard<std::mutex> guard(m_watch->mutex);
+                m_watch->entries[client] = WatchTable::Entry{tag, false};
+            }
+            stream = std::make_unique<LinuxStream>(client, m_watch);
             return TLWintabAcceptResult::Accepted;
         }
     }
@@ -349,6 +445,7 @@ private:
     int m_stopFd;
     std::string m_path;
     ino_t m_inode;
+    std::shared_ptr<WatchTable> m_watch = std::make_shared<WatchTable>();
 };
 
 } // namespace
@@ -392,24 +489,23 @@ std::string TLLinuxWintabPlatform::runtimeDir() const {
     return m_runtimeDir.empty() ? tlRuntimeDirectory() : m_runtimeDir;
 }
 
-std::string TLLinuxWintabPlatform::sharedObjectName(const std::string& baseName) const {
-    return "/" + baseName + "." + std::to_string(::geteuid()) + "_" + (m_suffix == "_" ? "" : m_suffix);
-}
-
-std::string TLLinuxWintabPlatform::socketPath(const std::string& baseName) const {
+std::string TLLinuxWintabPlatform::objectPath(const std::string& baseName) const {
     const std::string dir = runtimeDir();
     return dir.empty() ? std::string() : dir + "/" + objectName(baseName, m_suffix);
 }
 
+std::string TLLinuxWintabPlatform::socketPath(const std::string& baseName) const {
+    return objectPath(baseName);
+}
+
 std::unique_ptr<ITLWintabSharedRegion> TLLinuxWintabPlatform::openRegion(const std::string& baseName,
                                                                          size_t size) {
-    auto object = openSharedObject(sharedObjectName(baseName), size, {});
+    auto object = openSharedObject(objectPath(baseName), size, {});
     return object ? std::make_unique<LinuxRegion>(std::move(object)) : nullptr;
 }
 
 std::unique_ptr<ITLWintabMutex> TLLinuxWintabPlatform::openMutex(const std::string& baseName) {
-    auto object =
-        openSharedObject(sharedObjectName(baseName), sizeof(pthread_mutex_t), &LinuxRobustMutex::init);
+    auto object = openSharedObject(objectPath(baseName), sizeof(pthread_mutex_t), &LinuxRobustMutex::init);
     return object ? std::make_unique<LinuxRobustMutex>(std::move(object)) : nullptr;
 }
 

@@ -1,21 +1,24 @@
 #pragma once
 
-#include "wintab_server/shared/ITLWintabPlatform.h"
+#include "platform/ITLWintabPlatform.h"
 
 #include <string>
 
-// The Wintab bridge's objects on Linux, all private to the calling user:
-// - shared regions: POSIX shared memory "/<base>.<uid>_<suffix>", created exclusively with mode
-//   0600, sized, initialised, and a ready word written last (after the payload); an opener checks
-//   that the owner is the caller, that nobody else has access and the exact size, and waits a
-//   bounded time for the ready word (a creator that died half-way: the object is removed and
-//   created again, once);
-// - the mutex: a process-shared, robust, error-checking pthread mutex in its own small region;
+// The Wintab bridge's objects on Linux, all private to the calling user and kept in the per-user
+// runtime directory, where no other user can plant or remove anything:
+// - shared regions: the file "<runtime dir>/<base>_<suffix>", created exclusively (never through a
+//   symbolic link) with mode 0600, sized, mapped, the creator's process id stored, initialised,
+//   and a ready word written last (after the payload); an opener checks that it is the caller's
+//   own regular file, that nobody else has access and the exact size, and waits a bounded time for
+//   the ready word. A file whose creator died half-way is removed and created again (once); one
+//   whose creator still runs is left alone;
+// - the mutex: a process-shared, robust, error-checking pthread mutex in its own small file,
+//   waited for on the monotonic clock;
 // - the pipe: a Unix stream socket "<runtime dir>/<base>_<suffix>"; both ends check the peer's
 //   user id; writes never wait.
 class TLLinuxWintabPlatform : public wintab::ITLWintabPlatform {
 public:
-    // suffix: the session's name suffix (see displaySuffix); runtimeDir: where the pipe lives,
+    // suffix: the session's name suffix (see displaySuffix); runtimeDir: where the objects live,
     // empty = the per-user runtime directory.
     explicit TLLinuxWintabPlatform(std::string suffix = displaySuffix(), std::string runtimeDir = {});
 
@@ -33,8 +36,9 @@ public:
     std::unique_ptr<wintab::ITLWintabStream> connect(const std::string& baseName,
                                                      uint32_t timeoutMs) override;
 
-    // The system names this platform gives the objects (tests inspect and tamper with them).
-    std::string sharedObjectName(const std::string& baseName) const;
+    // Where this platform keeps the objects (tests inspect and tamper with them); empty without a
+    // private runtime directory.
+    std::string objectPath(const std::string& baseName) const;
     std::string socketPath(const std::string& baseName) const;
     // How long an opener waits for a region's creator to finish.
     static constexpr int kReadyWaitMs = 500;

@@ -1,4 +1,4 @@
-#include "wintab_server/shared/WintabFormat.h"
+#include "wintab/WintabFormat.h"
 
 #include <algorithm>
 

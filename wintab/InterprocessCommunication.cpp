@@ -1,4 +1,4 @@
-#include "wintab_server/shared/InterprocessCommunication.h"
+#include "wintab/InterprocessCommunication.h"
 
 namespace wintab {
 
@@ -31,7 +31,17 @@ bool InterprocessCommunication::open(StateCallback stateCallback, DataCallback d
         if (!m_listener)
             return false;
         std::unique_ptr<ITLWintabStream> accepted;
-        if (m_listener->accept(accepted) != TLWintabAcceptResult::Accepted || !accepted)
+        for (;;) {
+            uint32_t goneId = 0;
+            const TLWintabAcceptResult result = m_listener->accept(accepted, id, goneId);
+            if (result != TLWintabAcceptResult::PeerGone)
+                break;
+            // An earlier client of this listener left: its end is reported here, since nobody
+            // reads from a server-mode connection.
+            if (m_stateCallback)
+                m_stateCallback(nullptr, goneId, 0);
+        }
+        if (!accepted)
             return false;
         if (m_stop) {
             accepted->shutdown();

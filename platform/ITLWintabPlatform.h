@@ -60,14 +60,33 @@ public:
     virtual void shutdown() = 0;
 };
 
-enum class TLWintabAcceptResult { Accepted, Stopped, Failed };
+enum class TLWintabAcceptResult {
+    Accepted, // a new client: stream holds its connection
+    Stopped,
+    Failed,
+    PeerGone, // the client of a stream handed out earlier hung up or was shut down: see goneTag
+};
 
-// The server's end of the pipe: hands out one stream per connecting client of the same user.
+// The server's end of the pipe: hands out one stream per connecting client of the same user, and
+// watches the streams it handed out (while they exist) for their client hanging up, so a client
+// that leaves without a word is noticed although the server never reads.
 class ITLWintabListener {
 public:
     virtual ~ITLWintabListener();
-    // Waits without time-out for a client, or until stop().
-    virtual TLWintabAcceptResult accept(std::unique_ptr<ITLWintabStream>& stream) = 0;
+    // Waits without time-out for a client, until stop(), or until the peer of a stream handed out
+    // earlier is gone. Accepted: stream is the new connection, which carries tag from now on.
+    // PeerGone: goneTag is the tag of the stream whose peer left; each stream is reported once.
+    virtual TLWintabAcceptResult accept(std::unique_ptr<ITLWintabStream>& stream, uint32_t tag,
+                                        uint32_t& goneTag) = 0;
+    // Waits for the next client only, passing over hang-ups.
+    TLWintabAcceptResult accept(std::unique_ptr<ITLWintabStream>& stream) {
+        uint32_t gone = 0;
+        for (;;) {
+            const TLWintabAcceptResult result = accept(stream, 0, gone);
+            if (result != TLWintabAcceptResult::PeerGone)
+                return result;
+        }
+    }
     // Makes every waiting and later accept() return Stopped. Thread-safe.
     virtual void stop() = 0;
 };

@@ -1,14 +1,20 @@
 #pragma once
 
-#include "penlink/TLWintabInfo.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 
-// What the library needs from the system, as small interfaces without system types. The Linux
-// implementations live in platform/linux/penlink; tests use fakes.
+// What the Wintab library needs from the system, as small interfaces without system types. The
+// Linux implementations live in platform/linux/penlink; tests use fakes.
+
+// A rectangle of the virtual screen, in pixels.
+struct TLScreenArea {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+};
 
 // The host's windows: posting messages, telling whether a window still exists, the virtual screen.
 class ITLPenlinkWindows {

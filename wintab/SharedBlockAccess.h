@@ -1,7 +1,7 @@
 #pragma once
 
-#include "wintab_server/shared/ITLWintabPlatform.h"
-#include "wintab_server/shared/WintabFormat.h"
+#include "platform/ITLWintabPlatform.h"
+#include "wintab/WintabFormat.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "wintab_server/shared/SharedBlockAccess.h"
+#include "wintab/SharedBlockAccess.h"
 
 namespace wintab {
 

@@ -1,4 +1,4 @@
-#include "wintab_server/shared/ITLWintabPlatform.h"
+#include "platform/ITLWintabPlatform.h"
 
 namespace wintab {
 

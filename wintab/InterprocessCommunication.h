@@ -1,7 +1,7 @@
 #pragma once
 
-#include "wintab_server/shared/ITLWintabPlatform.h"
-#include "wintab_server/shared/WintabFormat.h"
+#include "platform/ITLWintabPlatform.h"
+#include "wintab/WintabFormat.h"
 
 #include <atomic>
 #include <cstdint>
@@ -36,7 +36,9 @@ public:
     InterprocessCommunication& operator=(const InterprocessCommunication&) = delete;
 
     // Closes what the endpoint held, then connects. Server mode waits until a client connects or
-    // stop() is called and takes id as its client id. Client mode waits at most connectTimeoutMs
+    // stop() is called and takes id as its client id; while it waits, the end of every earlier
+    // connection of the same listener whose client hung up is reported as (empty endpoint, that
+    // connection's id, 0) through stateCallback. Client mode waits at most connectTimeoutMs
     // for the pipe; on success it reports (empty endpoint, id, 1) through stateCallback, starts
     // the reader, and reports (empty endpoint, id, 0) when the connection ends.
     bool open(StateCallback stateCallback, DataCallback dataCallback, uint32_t id = 0,
