@@ -211,10 +211,12 @@ bool TLPenProcessor::process(const TLPenDataPacket& packet, const TLTabletContex
     const int64_t left = int64_t(ax), top = int64_t(ay), areaW = int64_t(aw), areaH = int64_t(ah);
     // Positions on the tablet's far edge (edge calibration of pen displays reaches maxX and maxY)
     // count as its last column and row, so a full work area reaches the edge.
-    if (extX >= 1.0)
-        x = std::clamp<int64_t>(x, 0, int64_t(extX) - 1);
-    if (extY >= 1.0)
-        y = std::clamp<int64_t>(y, 0, int64_t(extY) - 1);
+    if (!config.pen.relative) {
+        if (extX >= 1.0)
+            x = std::clamp<int64_t>(x, 0, int64_t(extX) - 1);
+        if (extY >= 1.0)
+            y = std::clamp<int64_t>(y, 0, int64_t(extY) - 1);
+    }
     const bool inside = x >= left && y >= top && x <= left + areaW - 1 && y <= top + areaH - 1;
 
     const QRect& s = map.screenRect;

@@ -206,9 +206,9 @@ TEST(VirtualDeviceLink, FoundAgainAfterAFailedWriteAtMostOnceASecond) {
     hid->setDevices({VirtualDevice});
     EXPECT_FALSE(mouse.send(*press)); // within the second of the last search
     now += 1000;
-    EXPECT_FALSE(mouse.send(*press)); // starts the search and does not wait for it
-    TLVirtualDeviceLink link(hid);    // the same connection
-    ASSERT_TRUE(tlEventually([&] { return !link.searching(); }));
+    EXPECT_FALSE(mouse.send(*press));   // starts the search and does not wait for it
+    TLVirtualDeviceLink mouseLink(hid); // the same connection
+    ASSERT_TRUE(tlEventually([&] { return !mouseLink.searching(); }));
     trace->clear();
     EXPECT_TRUE(mouse.send(*press));
     EXPECT_EQ(trace->back(), "write 09 05 03 01");
@@ -222,11 +222,15 @@ TEST(VirtualDeviceLink, ASearchThatHangsNeverHoldsUpTheWriter) {
         std::mutex mutex;
         std::condition_variable cv;
         bool hung = false;
+        bool waiting = false; // a search is stuck in here
         bool releasedBeforeReturn = false;
         std::vector<TLHidDeviceInfo> enumerate() override {
             std::unique_lock<std::mutex> lock(mutex);
-            if (hung)
+            if (hung) {
+                waiting = true;
+                cv.notify_all();
                 releasedBeforeReturn = cv.wait_for(lock, std::chrono::seconds(20), [this] { return !hung; });
+            }
             return RecordingHid::enumerate();
         }
     };
@@ -244,6 +248,10 @@ TEST(VirtualDeviceLink, ASearchThatHangsNeverHoldsUpTheWriter) {
     now += 1000;
     EXPECT_FALSE(link.write(report.data(), report.size())); // fails, starts the search, returns
     EXPECT_TRUE(link.searching());
+    {
+        std::unique_lock<std::mutex> lock(hid->mutex);
+        ASSERT_TRUE(hid->cv.wait_for(lock, std::chrono::seconds(20), [&] { return hid->waiting; }));
+    }
     const size_t lines = trace->size();
     EXPECT_FALSE(link.write(report.data(), report.size())); // skipped while the search hangs
     EXPECT_EQ(trace->size(), lines);
