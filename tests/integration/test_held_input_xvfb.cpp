@@ -223,8 +223,12 @@ TEST_F(HeldInputXvfb, AFullQueueWithAStalledWorkerLosesNoKeyRelease) {
     {
         QFile f(script);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        for (int i = 0; i < moves; ++i)
+        // At most ten reports at a time: the device drops what its reader's socket cannot hold.
+        for (int i = 0; i < moves; ++i) {
             f.write(QStringLiteral("move %1 15875 4000\n").arg(25400 + i % 1000).toLatin1());
+            if (i % 10 == 9)
+                f.write("wait 1\n");
+        }
     }
     const uint64_t queued = m_manager->statistics().reportsQueued;
     m_emulator.command("play " + script);
