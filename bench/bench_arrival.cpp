@@ -1,7 +1,9 @@
 // From a tablet's arrival to the first report the manager reads: an emulated tablet (tlemulator, a
 // separate process that sends a hover report every 2 ms) arrives in a private device directory, the
 // real hot-plug listener sees it, and the manager takes it into use. Measured per arrival (manual
-// time, seconds): "takeover" is the driver as it is, where the manager takes over the tablet the
+// time; the counter after_modes_ms is the time from the tablet's last mode command to the first
+// report, negative when the report came before the emulator had said so):
+// "takeover" is the driver as it is, where the manager takes over the tablet the
 // listener opened; "reopen" is a listener that hands nothing over, so the device is opened, switched
 // and closed by the listener and then opened and switched again by the manager.
 #include "core/TLApplicationManager.h"
@@ -49,6 +51,7 @@ void BM_ArrivalToFirstReport(benchmark::State& state) {
     options.includeHidraw = false;
     const std::shared_ptr<ITLHidService> hid = tlCreateHidService(options);
 
+    double afterModes = 0; // milliseconds from the last mode command to the first report, summed
     for (auto _ : state) {
         TLApplicationManagerServices s;
         s.hid = hid;
@@ -81,9 +84,30 @@ void BM_ArrivalToFirstReport(benchmark::State& state) {
             if (!seen)
                 emulator.waitForReadyRead(1);
         }
-        while (seen && manager.statistics().reportsQueued == 0 && Clock::now() < deadline)
+        // The emulator tells when each mode command reached it (three per open of this model); the
+        // last one may be told only after the first report was read.
+        const int modeCommands = takeover ? 3 : 6;
+        int modes = 0;
+        Clock::time_point lastMode = arrived;
+        auto readModes = [&] {
+            while (emulator.canReadLine()) {
+                if (emulator.readLine().startsWith("mode command:")) {
+                    ++modes;
+                    lastMode = Clock::now();
+                }
+            }
+            emulator.waitForReadyRead(0);
+        };
+        while (seen && manager.statistics().reportsQueued == 0 && Clock::now() < deadline) {
+            readModes();
             std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
         const Clock::time_point first = Clock::now();
+        while (seen && modes < modeCommands && Clock::now() < deadline) {
+            readModes();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        afterModes += std::chrono::duration<double, std::milli>(first - lastMode).count();
         if (!seen || manager.statistics().reportsQueued == 0) {
             state.SkipWithError("the emulated tablet did not arrive or send");
             emulator.kill();
@@ -91,6 +115,7 @@ void BM_ArrivalToFirstReport(benchmark::State& state) {
             break;
         }
         state.SetIterationTime(std::chrono::duration<double>(first - arrived).count());
+        state.counters["after_modes_ms"] = benchmark::Counter(afterModes, benchmark::Counter::kAvgIterations);
         emulator.write("quit\n");
         if (!emulator.waitForFinished(5000)) {
             emulator.kill();

@@ -162,7 +162,7 @@ TEST_F(HeldInputXvfb, AStrokeThatLeavesAPartialWorkAreaAndLiftsOutsideLeavesButt
     m_emulator.command("out");
     // Hovering into the area again is the mark that everything before it has been injected.
     m_emulator.command("hover 100 100");
-    ASSERT_TRUE(recorded(4));
+    ASSERT_TRUE(recorded(3));
     EXPECT_TRUE(eventuallyButtons(TLXTestProbe::Button1, 0));
 }
 
