@@ -97,17 +97,21 @@ void TLUsbListener::handle(const TLDeviceChange& change) {
     if (!tablet->open(change.path))
         return;
     const TLTabletContext context = tablet->context();
-    m_arriving = tablet;
+    {
+        std::lock_guard<std::mutex> lock(m_arrivingMutex);
+        m_arriving = tablet;
+    }
     if (!m_stop && m_callback)
         m_callback(context, true, m_user);
     // Not taken over: closed again here (its destruction closes it), as a brief open.
+    std::lock_guard<std::mutex> lock(m_arrivingMutex);
     m_arriving.reset();
 }
 
 ITLTabletPtr TLUsbListener::takeOpenedTablet(const QString& devicePath) {
-    // Only from within the arrival callback, on the listener's own thread.
-    if (!m_arriving || std::this_thread::get_id() != m_thread.get_id() ||
-        m_arriving->context().devicePath != devicePath)
+    // Only while the arrival's callback runs.
+    std::lock_guard<std::mutex> lock(m_arrivingMutex);
+    if (!m_arriving || m_arriving->context().devicePath != devicePath)
         return nullptr;
     return std::move(m_arriving);
 }

@@ -51,6 +51,7 @@ private:
     std::unique_ptr<ITLDeviceWatcher> m_watcher;
     TLUsbCallback m_callback;
     void* m_user = nullptr;
-    // The arriving tablet while its callback runs (listener thread only).
+    // The arriving tablet while its callback runs.
+    std::mutex m_arrivingMutex;
     std::shared_ptr<ITLTablet> m_arriving;
 };

@@ -235,7 +235,7 @@ TEST(UsbListener, ArrivalCallbackTakesOverTheOpenTablet) {
             cv.notify_all();
         },
         nullptr));
-    // Not from another thread, nor outside an arrival.
+    // Not outside an arrival.
     EXPECT_FALSE(listener.takeOpenedTablet(QString::fromStdString(ours.info.path)));
     {
         std::lock_guard<std::mutex> lock(shared->mutex);
