@@ -16,9 +16,6 @@ namespace {
 // GUI notifications are delivered at most once per display frame.
 constexpr qint64 kFrameMs = 16;
 
-constexpr uint8_t kStatusHover = 0xA0;
-[[maybe_unused]] constexpr uint8_t kStatusOut = 0xC0;
-
 qint64 monotonicMs() {
     static const QElapsedTimer clock = [] {
         QElapsedTimer t;
@@ -156,14 +153,14 @@ bool TLApplicationManager::activateFirstLocked() {
     uint64_t serial = 0;
     std::shared_ptr<const TLTabletContext> context;
     if (!m_tablets.empty()) {
-        const TabletEntry& first = m_tablets.front();
-        serial = first.serial;
-        context = std::make_shared<TLTabletContext>(first.tablet->context());
-        first.tablet->setDataCallback(
-            [this, serial](std::vector<uint8_t>& report) { onRawReport(serial, report); });
+        serial = m_tablets.front().serial;
+        context = std::make_shared<TLTabletContext>(m_tablets.front().tablet->context());
     }
     bool changed;
     {
+        // The new tablet becomes active, and the order to let go of what the old one held is
+        // queued, before its first report can arrive: that order must not release what the new
+        // tablet pressed.
         std::lock_guard<std::mutex> lock(m_queueMutex);
         changed = serial != m_activeSerial;
         const bool hadTablet = m_activeSerial != 0;
@@ -174,6 +171,10 @@ bool TLApplicationManager::activateFirstLocked() {
             release.release = true;
             m_rawQueue.push_back(std::move(release));
         }
+    }
+    if (!m_tablets.empty()) {
+        m_tablets.front().tablet->setDataCallback(
+            [this, serial](std::vector<uint8_t>& report) { onRawReport(serial, report); });
     }
     if (changed)
         m_wake.notify_all();
@@ -310,9 +311,18 @@ void TLApplicationManager::refreshScreens() {
 
 void TLApplicationManager::onUsbHotplug(const TLTabletContext& context, bool arrived, void*) {
     if (arrived) {
-        ITLTabletPtr tablet =
-            m_services.makeTablet ? m_services.makeTablet() : std::make_shared<TLTablet>(m_services.hid);
-        const bool opened = tablet && tablet->open(context.devicePath.toStdString());
+        // The listener's tablet, already open and switched, when it hands one over; else one of
+        // our own.
+        ITLTabletPtr tablet = m_listener ? m_listener->takeOpenedTablet(context.devicePath) : nullptr;
+        if (!tablet) {
+            tablet =
+                m_services.makeTablet ? m_services.makeTablet() : std::make_shared<TLTablet>(m_services.hid);
+            if (tablet && !tablet->open(context.devicePath.toStdString()))
+                tablet.reset();
+        }
+        // A tablet that does not open leaves the list as it was.
+        if (!tablet)
+            return;
         std::vector<TabletEntry> replaced;
         {
             std::lock_guard<std::mutex> lock(m_tabletMutex);
@@ -324,16 +334,14 @@ void TLApplicationManager::onUsbHotplug(const TLTabletContext& context, bool arr
                     ++it;
                 }
             }
-            if (opened)
-                m_tablets.push_back({tablet, m_nextSerial++});
+            m_tablets.push_back({tablet, m_nextSerial++});
             activateFirstLocked();
         }
         for (TabletEntry& e : replaced) {
             e.tablet->clearDataCallback();
             e.tablet->close();
         }
-        if (opened)
-            emit usbHotplug(true);
+        emit usbHotplug(true);
         return;
     }
 
@@ -369,20 +377,26 @@ void TLApplicationManager::onRawReport(uint64_t serial, std::vector<uint8_t>& re
     const uint32_t status = pen ? report[2] : 0;
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
-        // A hover report may give way when the queue is full, unless it changes the pen's status.
-        entry.hoverOnly = pen && status == kStatusHover && m_lastQueuedPenStatus == kStatusHover;
+        // A pen report that keeps the pen's status (a move) may give way when the queue is full;
+        // keys, dials, touches and status changes never do.
+        entry.keepsStatus = pen && status == m_lastQueuedPenStatus;
         if (m_rawQueue.size() > size_t(RawQueueLimit)) {
             auto victim = m_rawQueue.end();
             for (auto it = m_rawQueue.begin(); it != m_rawQueue.end(); ++it) {
-                if (it->hoverOnly) {
+                if (it->keepsStatus) {
                     victim = it;
                     break;
                 }
             }
-            ++m_stats.reportsDropped;
-            if (victim == m_rawQueue.end())
+            if (victim != m_rawQueue.end()) {
+                // Its successor keeps its status, so it stays what it was.
+                m_rawQueue.erase(victim);
+                ++m_stats.reportsDropped;
+            } else if (entry.keepsStatus || m_rawQueue.size() >= size_t(RawQueueHardLimit)) {
+                // Only moves may be lost; beyond the hard bound, whatever comes (memory first).
+                ++m_stats.reportsDropped;
                 return;
-            m_rawQueue.erase(victim);
+            }
         }
         if (pen)
             m_lastQueuedPenStatus = status;

@@ -61,8 +61,11 @@ class TLApplicationManager : public QObject {
     Q_OBJECT
 
 public:
-    // Raw reports waiting for the worker; beyond this the oldest hover-only pen report gives way.
+    // Raw reports waiting for the worker; beyond this the oldest pen report that keeps the pen's
+    // status gives way. Keys, dials, touches and status changes are never dropped for it: they may
+    // pass the bound up to the hard limit, which protects memory from a stalled worker.
     static constexpr int RawQueueLimit = 4096;
+    static constexpr int RawQueueHardLimit = 2 * RawQueueLimit;
     static constexpr int DiagnoseQueueLimit = 1024;
 
     explicit TLApplicationManager(TLApplicationManagerServices services = {}, QObject* parent = nullptr);
@@ -132,7 +135,7 @@ private:
         std::vector<uint8_t> bytes;
         uint64_t serial = 0;
         bool release = false;
-        bool hoverOnly = false;
+        bool keepsStatus = false; // a pen report with the status of the one before it
     };
 
     void onRawReport(uint64_t serial, std::vector<uint8_t>& report);

@@ -45,11 +45,10 @@ uint16_t tlApplyPressureCurve(double threshold, double cy, double ey, uint32_t p
 }
 
 uint16_t tlCurvePressure(uint32_t rawPressure, const TLDeviceConfig& config) {
-    uint32_t p = rawPressure;
-    if (config.pen.deviceMode & TLDeviceModeInk)
-        p = tlApplyPressureCurve(0.0, 0.945, 1.0, p);
+    // The Ink bit only chooses where the pen's reports go: the programs that take the system pen
+    // apply their own curves, so the user's curve is the only one applied here.
     const TLPressureCurve& c = config.pen.curve;
-    return tlApplyPressureCurve(c.start.x(), c.control.y(), c.end.y(), p);
+    return tlApplyPressureCurve(c.start.x(), c.control.y(), c.end.y(), rawPressure);
 }
 
 int32_t tlCalibrateAxis(int32_t value, uint32_t max, double k, double kc, double lowBand, double highBand) {
@@ -70,7 +69,8 @@ int32_t tlCalibrateAxis(int32_t value, uint32_t max, double k, double kc, double
         c = 1.0 - (1.0 - kc) * r;
         d = 1.0 - (1.0 - k) * r;
     }
-    const double result = std::trunc((v - 0.5 * m) / d + double(max / 2) / c);
+    // Exact halves: with odd ranges an integer half would shift every position by one.
+    const double result = std::trunc((v - 0.5 * m) / d + (0.5 * m) / c);
     return int32_t(std::clamp(result, 0.0, m));
 }
 
@@ -135,13 +135,31 @@ bool TLPenProcessor::resetPen(TLPenEventData& lift) {
     }
     m_lastStatus = kStatusOut;
     m_suppressed = false;
+    return leaveRange(lift);
+}
+
+bool TLPenProcessor::leaveRange(TLPenEventData& event) {
     if (uint32_t(m_lastEvent.status) == kStatusOut)
         return false;
-    lift = m_lastEvent;
-    lift.status = int32_t(kStatusOut);
-    lift.pressure = 0;
+    // Same route and position as the stroke: the device that carried it sees it end.
+    event = m_lastEvent;
+    event.status = int32_t(kStatusOut);
+    event.pressure = 0;
     m_lastEvent.status = int32_t(kStatusOut);
     return true;
+}
+
+void TLPenProcessor::runButtonReleases(const TLPenDataPacket& packet) {
+    if (m_latch1 && !packet.button1) {
+        m_latch1 = false;
+        if (m_hooks.penButton)
+            m_hooks.penButton(1, false);
+    }
+    if (m_latch2 && !packet.button2) {
+        m_latch2 = false;
+        if (m_hooks.penButton)
+            m_hooks.penButton(2, false);
+    }
 }
 
 bool TLPenProcessor::process(const TLPenDataPacket& packet, const TLTabletContext& tablet,
@@ -191,13 +209,30 @@ bool TLPenProcessor::process(const TLPenDataPacket& packet, const TLTabletContex
     const double aw = wr.width() / 100.0 * extX;
     const double ah = wr.height() / 100.0 * extY;
     const int64_t left = int64_t(ax), top = int64_t(ay), areaW = int64_t(aw), areaH = int64_t(ah);
+    // Positions on the tablet's far edge (edge calibration of pen displays reaches maxX and maxY)
+    // count as its last column and row, so a full work area reaches the edge.
+    if (!config.pen.relative) {
+        if (extX >= 1.0)
+            x = std::clamp<int64_t>(x, 0, int64_t(extX) - 1);
+        if (extY >= 1.0)
+            y = std::clamp<int64_t>(y, 0, int64_t(extY) - 1);
+    }
     const bool inside = x >= left && y >= top && x <= left + areaW - 1 && y <= top + areaH - 1;
 
     const QRect& s = map.screenRect;
     const QRect& r = map.monitorRect;
     if ((!inside && !config.pen.relative) || w <= 0 || h <= 0 || !(aw > 0.0) || !(ah > 0.0) ||
-        r.width() <= 0 || r.height() <= 0 || s.width() <= 0 || s.height() <= 0)
-        return false;
+        r.width() <= 0 || r.height() <= 0 || s.width() <= 0 || s.height() <= 0) {
+        // Nothing moves, but what the pen held is let go: its buttons, and its tip and range at
+        // the position it had when it left the area.
+        runButtonReleases(packet);
+        if (!leaveRange(event))
+            return false;
+        // The system saw the pen leave: coming back is an entry.
+        m_suppressed = false;
+        m_lastStatus = kStatusOut;
+        return true;
+    }
 
     if (packet.button1 != m_latch1) {
         m_latch1 = packet.button1;
@@ -273,18 +308,18 @@ bool TLPenProcessor::process(const TLPenDataPacket& packet, const TLTabletContex
     event.buttons = buttons;
 
     if (config.pen.deviceMode & TLDeviceModeInk) {
-        if (m_hooks.exceptionLocale) {
-            if (m_lastStatus == kStatusOut && packet.status == kStatusEnter &&
-                m_hooks.digitizerExceptionApplies && m_hooks.digitizerExceptionApplies())
-                m_suppressed = true;
-            if (packet.status == kStatusOut)
-                m_suppressed = false;
-        }
+        if (m_hooks.exceptionLocale && m_lastStatus == kStatusOut && packet.status == kStatusEnter &&
+            m_hooks.digitizerExceptionApplies && m_hooks.digitizerExceptionApplies())
+            m_suppressed = true;
         if (!m_suppressed) {
             event.digitizer = 1;
             event.eraserProximity = eraser ? 1 : 0;
         }
     }
+    // The exception holds for the whole stroke: the packet that ends it still goes the stroke's
+    // way, so the device that carried the stroke sees it end.
+    if (packet.status == kStatusOut)
+        m_suppressed = false;
     m_lastStatus = packet.status;
     event.eraser = eraser ? 1 : 0;
     m_lastEvent = event;

@@ -17,8 +17,7 @@
 // control height and end height. 0 stays 0; the result is 0..8191.
 uint16_t tlApplyPressureCurve(double threshold, double cy, double ey, uint32_t p);
 
-// The pressure of a raw sample after the Windows Ink softening curve (when the Ink bit is set) and
-// the user's curve.
+// The pressure of a raw sample after the user's curve (the Ink bit does not change it).
 uint16_t tlCurvePressure(uint32_t rawPressure, const TLDeviceConfig& config);
 
 // The tilt and pressure switches and the edge calibration of pen displays, applied to a sample whose
@@ -58,7 +57,9 @@ public:
 
     // Builds the event for one packet (the packet itself is not changed). False when the packet
     // makes no event: dropped by a degenerate mapping or outside the work area, or the first packet
-    // of a relative stroke.
+    // of a relative stroke. A dropped packet still runs the pen-button releases it carries, and the
+    // first one dropped after the pen was in range makes the event that takes the pen out of range
+    // at its last position (true), so nothing stays pressed while the pen is away.
     bool process(const TLPenDataPacket& packet, const TLTabletContext& tablet, const TLDeviceConfig& config,
                  const QList<TLScreenInfo>& screens, TLPenEventData& event);
 
@@ -75,6 +76,11 @@ public:
     static bool isExceptionLocale(const QLocale& locale);
 
 private:
+    void runButtonReleases(const TLPenDataPacket& packet);
+    // The event that takes the pen out of range where the last event left it; false when the last
+    // event already had it out of range.
+    bool leaveRange(TLPenEventData& event);
+
     Hooks m_hooks;
     std::atomic<bool>* m_eraserMode;
     std::atomic<int32_t>* m_buttonState;

@@ -90,17 +90,30 @@ void TLUsbListener::handle(const TLDeviceChange& change) {
             m_callback(context, false, m_user);
         return;
     }
-    TLTabletContext context;
+    // Stopping cuts the open short: no further query once stop has been asked for. The pause and
+    // the check serve open() alone, which the new owner never calls again.
+    auto tablet = std::make_shared<TLTablet>(
+        m_service, [this](int ms) { pause(ms); }, [this] { return m_stop.load(); });
+    if (!tablet->open(change.path))
+        return;
+    const TLTabletContext context = tablet->context();
     {
-        // Stopping cuts the brief open short: no further query once stop has been asked for.
-        TLTablet tablet(
-            m_service, [this](int ms) { pause(ms); }, [this] { return m_stop.load(); });
-        if (!tablet.open(change.path))
-            return;
-        context = tablet.context();
+        std::lock_guard<std::mutex> lock(m_arrivingMutex);
+        m_arriving = tablet;
     }
     if (!m_stop && m_callback)
         m_callback(context, true, m_user);
+    // Not taken over: closed again here (its destruction closes it), as a brief open.
+    std::lock_guard<std::mutex> lock(m_arrivingMutex);
+    m_arriving.reset();
+}
+
+ITLTabletPtr TLUsbListener::takeOpenedTablet(const QString& devicePath) {
+    // Only while the arrival's callback runs.
+    std::lock_guard<std::mutex> lock(m_arrivingMutex);
+    if (!m_arriving || m_arriving->context().devicePath != devicePath)
+        return nullptr;
+    return std::move(m_arriving);
 }
 
 void TLUsbListener::pause(int ms) {

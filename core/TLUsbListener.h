@@ -22,8 +22,9 @@ TLDeviceWatcherFactory tlDeviceWatcherFactory();
 bool tlIsFamilyTabletInterface(const std::string& path);
 
 // Hot-plug listener: a thread of its own waits on the device watcher. An arriving tablet is opened
-// briefly to read its description (which also switches it to the driver's report mode); a
-// leaving one is reported by its path alone.
+// to read its description (which also switches it to the driver's report mode); the callback may
+// take the open tablet over (takeOpenedTablet), else it is closed right after. A leaving one is
+// reported by its path alone.
 class TLUsbListener : public ITLUsbListener {
 public:
     // Uses the process-wide HID service and watcher factory.
@@ -33,6 +34,7 @@ public:
 
     bool start(TLUsbCallback callback, void* user) override;
     void stop() override;
+    ITLTabletPtr takeOpenedTablet(const QString& devicePath) override;
 
 private:
     void run(ITLDeviceWatcher* watcher);
@@ -49,4 +51,7 @@ private:
     std::unique_ptr<ITLDeviceWatcher> m_watcher;
     TLUsbCallback m_callback;
     void* m_user = nullptr;
+    // The arriving tablet while its callback runs.
+    std::mutex m_arrivingMutex;
+    std::shared_ptr<ITLTablet> m_arriving;
 };

@@ -4,8 +4,10 @@
 #include "platform/TLVirtualInput.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -24,24 +26,81 @@ int64_t steadyMs() {
 
 struct TLVirtualDeviceLink::Connection {
     Connection(std::shared_ptr<ITLHidService> s, Clock c)
-        : service(s), handle(std::move(s)), clock(std::move(c)) {}
+        : service(std::move(s)), handle(std::make_unique<HidHandle>(service)), clock(std::move(c)) {}
+
+    ~Connection() {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        if (searcher.joinable())
+            searcher.join();
+    }
 
     bool openLocked() {
-        handle.close();
+        handle->close();
+        ++generation; // a search under way keeps what this finds
         searched = true;
         lastSearchMs = clock();
         if (!service)
             return false;
         const std::string path = tlFindVirtualInputDevice(*service);
-        return !path.empty() && handle.openPath(path);
+        return !path.empty() && handle->openPath(path);
     }
 
-    std::mutex mutex;
+    // Asks the searcher to look for the device, unless it is at it or looked within the last second.
+    void requestSearchLocked() {
+        if (searchDue || searchRunning || !service)
+            return;
+        if (searched && clock() - lastSearchMs < ReopenIntervalMs)
+            return;
+        searched = true;
+        lastSearchMs = clock();
+        searchDue = true;
+        if (!searcher.joinable())
+            searcher = std::thread(&Connection::searchLoop, this);
+        wake.notify_all();
+    }
+
+    void searchLoop() {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            wake.wait(lock, [this] { return stopping || searchDue; });
+            if (stopping)
+                return;
+            searchDue = false;
+            searchRunning = true;
+            const uint64_t started = generation;
+            lock.unlock();
+            auto found = std::make_unique<HidHandle>(service);
+            const std::string path = tlFindVirtualInputDevice(*service);
+            const bool opened = !path.empty() && found->openPath(path);
+            lock.lock();
+            // Closed or opened meanwhile by its owners: their word counts. Otherwise the device
+            // found replaces the connection whose write failed, and none found means it is gone.
+            if (generation == started) {
+                if (opened)
+                    handle = std::move(found);
+                else
+                    handle->close();
+            }
+            searchRunning = false;
+        }
+    }
+
+    mutable std::mutex mutex;
+    std::condition_variable wake;
     std::shared_ptr<ITLHidService> service;
-    HidHandle handle;
+    std::unique_ptr<HidHandle> handle;
     Clock clock;
     int64_t lastSearchMs = 0;
     bool searched = false;
+    uint64_t generation = 0; // one more with every open or close by the owners
+    bool searchDue = false;
+    bool searchRunning = false;
+    bool stopping = false;
+    std::thread searcher;
 };
 
 namespace {
@@ -54,7 +113,7 @@ std::map<const ITLHidService*, std::weak_ptr<TLVirtualDeviceLink::Connection>> g
 std::string tlFindVirtualInputDevice(ITLHidService& service) {
     // The ids count as read from the opened device: an interface that cannot be opened is passed
     // over, so that a later one can still be used.
-    for (const TLHidDeviceInfo& listed : service.enumerate()) {
+    for (const TLHidDeviceInfo& listed : service.enumerateMatching(TL_FAMILY_VENDOR_ID, tlvi::ProductId)) {
         if (!isVirtualInputDevice(listed))
             continue;
         const std::unique_ptr<ITLHidDevice> device = service.open(listed.path);
@@ -89,29 +148,35 @@ TLVirtualDeviceLink::~TLVirtualDeviceLink() {
 bool TLVirtualDeviceLink::open() {
     std::lock_guard<std::mutex> lock(m_connection->mutex);
     // A connection already opened by the other sink is used as it is.
-    if (m_connection->handle.isOpen())
+    if (m_connection->handle->isOpen())
         return true;
     return m_connection->openLocked();
 }
 
 bool TLVirtualDeviceLink::isOpen() const {
     std::lock_guard<std::mutex> lock(m_connection->mutex);
-    return m_connection->handle.isOpen();
+    return m_connection->handle->isOpen();
 }
 
 void TLVirtualDeviceLink::close() {
     std::lock_guard<std::mutex> lock(m_connection->mutex);
-    m_connection->handle.close();
+    m_connection->handle->close();
+    ++m_connection->generation;
 }
 
 bool TLVirtualDeviceLink::write(const uint8_t* report, size_t length) {
     Connection& c = *m_connection;
     std::lock_guard<std::mutex> lock(c.mutex);
-    if (c.handle.isOpen() && c.handle.writeReport(report, length, tlvi::WriteTimeoutMs))
+    // While the device is being looked for, writes are skipped: the one in use just failed.
+    if (c.searchDue || c.searchRunning)
+        return false;
+    if (c.handle->isOpen() && c.handle->writeReport(report, length, tlvi::WriteTimeoutMs))
         return true;
-    if (c.searched && c.clock() - c.lastSearchMs < ReopenIntervalMs)
-        return false;
-    if (!c.openLocked())
-        return false;
-    return c.handle.writeReport(report, length, tlvi::WriteTimeoutMs);
+    c.requestSearchLocked();
+    return false;
+}
+
+bool TLVirtualDeviceLink::searching() const {
+    std::lock_guard<std::mutex> lock(m_connection->mutex);
+    return m_connection->searchDue || m_connection->searchRunning;
 }

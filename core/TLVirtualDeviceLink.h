@@ -13,8 +13,10 @@ std::string tlFindVirtualInputDevice(ITLHidService& service);
 
 // A writer's way to the virtual input device. Every link on the same HID service shares one
 // connection, so the pen and mouse sinks' reports reach the device in the order they were written.
-// When a write fails (the service restarted, or started after the driver), the device is looked for
-// again and the report written once more; the search runs at most once a second per connection.
+// When a write fails (the service restarted, hung, or started after the driver), the device is
+// looked for again on a thread of the connection, at most once a second; writes are skipped (they
+// fail at once) until that search ends, with the device found anew or known to be gone. A writer
+// never waits for a search.
 class TLVirtualDeviceLink {
 public:
     // Milliseconds on a monotonic clock; tests pass their own.
@@ -31,6 +33,8 @@ public:
     void close();
     // Writes one report with the device's write time-out.
     bool write(const uint8_t* report, size_t length);
+    // Whether a search for the device is under way.
+    bool searching() const;
 
     struct Connection;
 

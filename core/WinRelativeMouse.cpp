@@ -33,20 +33,28 @@ bool WinRelativeMouse::write(const uint8_t* report) {
     return m_link.write(report, tlvi::ReportLength);
 }
 
+uint8_t WinRelativeMouse::heldButtons() const {
+    const uint8_t bits[3] = {tlvi::ButtonLeft, tlvi::ButtonRight, tlvi::ButtonMiddle};
+    uint8_t held = 0;
+    for (int i = 0; i < 3; ++i)
+        held |= m_presses[i] > 0 ? bits[i] : 0;
+    return held;
+}
+
 bool WinRelativeMouse::send(const TLPenEvent& event) {
-    uint8_t buttons = 0;
     int8_t wheel = 0;
+    int button = -1; // index into m_presses
     switch (event.mouseAction) {
     case TLPenMouseNone:
         return false;
     case TLPenMouseLeft:
-        buttons = event.pressed ? tlvi::ButtonLeft : 0;
-        break;
-    case TLPenMouseMiddle:
-        buttons = event.pressed ? tlvi::ButtonMiddle : 0;
+        button = 0;
         break;
     case TLPenMouseRight:
-        buttons = event.pressed ? tlvi::ButtonRight : 0;
+        button = 1;
+        break;
+    case TLPenMouseMiddle:
+        button = 2;
         break;
     case TLPenMouseWheelUp:
     case TLPenMouseWheelDown:
@@ -61,8 +69,14 @@ bool WinRelativeMouse::send(const TLPenEvent& event) {
         }
         break;
     default: // 4 (no button) and unknown codes release every button
+        for (int& n : m_presses)
+            n = 0;
         break;
     }
-    const tlvi::Report report = tlvi::relativeMouseReport(buttons, wheel);
+    if (button >= 0) {
+        int& n = m_presses[button];
+        n = event.pressed ? n + 1 : (n > 0 ? n - 1 : 0);
+    }
+    const tlvi::Report report = tlvi::relativeMouseReport(heldButtons(), wheel);
     return write(report.data());
 }

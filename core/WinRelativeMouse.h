@@ -24,12 +24,18 @@ public:
     void close();
 
     // Writes the report for a mouse-action event; the result is the write's result. Action 0 writes
-    // nothing and fails.
+    // nothing and fails; action 4 and unknown codes let go of every button.
     bool send(const TLPenEvent& event);
 
 private:
     bool write(const uint8_t* report);
+    // The buttons held now, as report bits.
+    uint8_t heldButtons() const;
 
     TLVirtualDeviceLink m_link;
     TLSleepFunction m_sleep;
+    // Presses not yet released, per button (left, right, middle): the device takes each report's
+    // buttons as its new state, so every report carries all that is held, not only the acting
+    // button. A click while the same button is held by another source leaves it held.
+    int m_presses[3] = {0, 0, 0};
 };

@@ -46,6 +46,9 @@ class ITLHidService {
 public:
     virtual ~ITLHidService();
     virtual std::vector<TLHidDeviceInfo> enumerate() = 0;
+    // The interfaces with the given vendor and product id. Services that can tell the ids without
+    // talking to a device (a user-space device's socket name carries them) skip the others.
+    virtual std::vector<TLHidDeviceInfo> enumerateMatching(uint16_t vendorId, uint16_t productId);
     // nullptr when the path does not name a present device or it cannot be opened.
     virtual std::unique_ptr<ITLHidDevice> open(const std::string& path) = 0;
 };

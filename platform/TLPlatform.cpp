@@ -3,6 +3,14 @@
 ITLHidDevice::~ITLHidDevice() = default;
 ITLHidService::~ITLHidService() = default;
 
+std::vector<TLHidDeviceInfo> ITLHidService::enumerateMatching(uint16_t vendorId, uint16_t productId) {
+    std::vector<TLHidDeviceInfo> matching;
+    for (TLHidDeviceInfo& info : enumerate())
+        if (info.vendorId == vendorId && info.productId == productId)
+            matching.push_back(std::move(info));
+    return matching;
+}
+
 std::string tlReportToHex(const uint8_t* data, size_t length) {
     static const char digits[] = "0123456789abcdef";
     std::string s;

@@ -41,12 +41,39 @@ bool WinPenDevice::publish(const TLEventPtr& event) {
     const auto pen = std::dynamic_pointer_cast<TLPenEvent>(event);
     if (!pen)
         return false;
-    if (m_publisher && m_publisher->publishSample(*pen))
+    const bool wintabOnly = m_publisher && m_publisher->publishSample(*pen);
+    const Route route = wintabOnly ? Route::WintabOnly : pen->digitizer ? Route::Digitizer : Route::Pointer;
+    const bool leaving = uint8_t(pen->status) == kStatusOut;
+    bool ended = false;
+    if (m_inRange != route && m_inRange != Route::WintabOnly) {
+        ended = endRoute();
+        // The pen that leaves was only ever in range on the device just ended.
+        if (leaving)
+            return wintabOnly || ended;
+    }
+    if (wintabOnly)
         return true;
-    if (pen->digitizer)
+    m_lastX = coordinate(pen->x);
+    m_lastY = coordinate(pen->y);
+    m_inRange = leaving ? Route::WintabOnly : route;
+    if (route == Route::Digitizer)
         return writeDigitizer(*pen);
     const uint8_t buttons = (pen->status & 0x0F) != 0 ? 1 : 0;
-    const tlvi::Report report = tlvi::absolutePointerReport(coordinate(pen->x), coordinate(pen->y), buttons);
+    const tlvi::Report report = tlvi::absolutePointerReport(m_lastX, m_lastY, buttons);
+    return m_link.write(report.data(), report.size());
+}
+
+bool WinPenDevice::endRoute() {
+    const Route route = m_inRange;
+    m_inRange = Route::WintabOnly;
+    if (route == Route::Pointer) {
+        const tlvi::Report report = tlvi::absolutePointerReport(m_lastX, m_lastY, 0);
+        return m_link.write(report.data(), report.size());
+    }
+    if (m_eraserProximitySent)
+        logLine("proximity false,0xc0");
+    m_eraserProximitySent = false;
+    const tlvi::Report report = tlvi::digitizerReport(kStatusOut, m_lastX, m_lastY, 0, 0, 0);
     return m_link.write(report.data(), report.size());
 }
 

@@ -37,6 +37,28 @@ public:
         return result;
     }
 
+    std::vector<TLHidDeviceInfo> enumerateMatching(uint16_t vendorId, uint16_t productId) override {
+        std::vector<TLHidDeviceInfo> result;
+        if (m_options.includeHidraw)
+            for (const TLHidrawNode& n : tlScanHidraw(m_options.sysfsRoot, m_options.devRoot))
+                if (n.info.vendorId == vendorId && n.info.productId == productId)
+                    result.push_back(n.info);
+        if (m_options.includeUserDevices && !m_options.userDeviceDirectory.empty()) {
+            // Only the sockets whose names carry the ids are connected to: a device of another
+            // kind that hangs costs nothing here.
+            for (const std::string& name : userSocketNames()) {
+                uint16_t vid = 0, pid = 0;
+                int iface = -1;
+                if (!tlUserHidParseSocketName(name, vid, pid, iface) || vid != vendorId || pid != productId)
+                    continue;
+                std::unique_ptr<TLUserHidClient> c = connectUser(name);
+                if (c)
+                    result.push_back(c->info());
+            }
+        }
+        return result;
+    }
+
     std::unique_ptr<ITLHidDevice> open(const std::string& path) override {
         const std::string node = tlHidNodeFromPath(path);
         if (node.empty())

@@ -61,9 +61,14 @@ TLSpawnLauncher::~TLSpawnLauncher() {
 }
 
 std::string TLSpawnLauncher::resolve(const std::string& path) {
-    if (isExecutableFile(path))
-        return path;
-    if (path.empty() || path.find('/') != std::string::npos)
+    // Only an absolute path names a file by itself: a relative one would depend on the driver's
+    // working directory, so a bare name is looked for in the standard locations alone and any
+    // other relative path is refused.
+    if (path.empty())
+        return {};
+    if (path.front() == '/')
+        return isExecutableFile(path) ? path : std::string();
+    if (path.find('/') != std::string::npos)
         return {};
     const std::string usrBin = "/usr/bin/" + path;
     const std::string candidate = exists(usrBin) ? usrBin : "/bin/" + path;

@@ -30,9 +30,9 @@ public:
 
     bool start(const std::string& path) override;
 
-    // The file a request for `path` runs: `path` when it is a regular file with execute permission;
-    // for a bare name (no "/") /usr/bin/<name>, else /bin/<name>, when that one is. Empty when there
-    // is none.
+    // The file a request for `path` runs: an absolute `path` when it is a regular file with execute
+    // permission; for a bare name (no "/") /usr/bin/<name>, else /bin/<name>, when that one is.
+    // Empty when there is none, and for every other relative path.
     static std::string resolve(const std::string& path);
 
     // Requests accepted whose program has not ended and been reaped yet (waiting ones included);

@@ -3,6 +3,7 @@
 // shutdown order, and an idle worker that does not wake up.
 
 #include "core/TLApplicationManager.h"
+#include "tests/support/TLWait.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,6 +15,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,7 +50,7 @@ public:
         m_context.maxY = 1000;
         m_context.keyCount = 4;
         m_context.coordBytes = 2;
-        m_open = path.find("broken") == std::string::npos;
+        m_open = !refuse && path.find("broken") == std::string::npos;
         m_log->add((m_open ? "open " : "open failed ") + path);
         return m_open;
     }
@@ -58,8 +60,13 @@ public:
         m_open = false;
     }
     bool setDataCallback(TLTabletDataCallback callback) override {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_callback = std::move(callback);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_callback = std::move(callback);
+        }
+        // The reader thread's report that comes the moment the callback is in place.
+        if (!firstReport.empty())
+            deliver(std::exchange(firstReport, {}));
         return true;
     }
     void clearDataCallback() override {
@@ -78,6 +85,9 @@ public:
     }
     bool isOpen() const { return m_open; }
 
+    bool refuse = false;              // open fails
+    std::vector<uint8_t> firstReport; // delivered from within setDataCallback
+
 private:
     std::shared_ptr<Log> m_log;
     TLTabletContext m_context;
@@ -94,6 +104,13 @@ public:
         return true;
     }
     void stop() override { m_log->add("listener stop"); }
+    ITLTabletPtr takeOpenedTablet(const QString& path) override {
+        if (!opened || opened->context().devicePath != path)
+            return nullptr;
+        return std::move(opened);
+    }
+
+    ITLTabletPtr opened; // what the listener opened for the arrival at hand
 
 private:
     std::shared_ptr<Log> m_log;
@@ -179,6 +196,8 @@ struct Rig {
     std::shared_ptr<Log> log = std::make_shared<Log>();
     QStringList present{QStringLiteral("A"), QStringLiteral("B")};
     std::vector<std::shared_ptr<FakeTablet>> made;
+    std::shared_ptr<FakeListener> listener;
+    bool refuseOpens = false; // tablets made from now on do not open
     std::unique_ptr<TLApplicationManager> manager;
 
     Rig() {
@@ -194,9 +213,13 @@ struct Rig {
         };
         s.makeTablet = [this] {
             made.push_back(std::make_shared<FakeTablet>(log));
+            made.back()->refuse = refuseOpens;
             return made.back();
         };
-        s.makeListener = [this] { return std::make_shared<FakeListener>(log); };
+        s.makeListener = [this] {
+            listener = std::make_shared<FakeListener>(log);
+            return listener;
+        };
         s.makeInjector = [this] { return std::make_shared<FakeInjector>(log); };
         s.makeActionRunner = [this](const TLActionHost&) { return std::make_shared<FakeRunner>(log); };
         s.locale = QLocale(QLocale::English, QLocale::UnitedStates);
@@ -301,6 +324,15 @@ TEST(ApplicationManager, HotplugArrivalRemovalAndReArrival) {
     EXPECT_EQ(spy.count(), 0);
     EXPECT_EQ(rig.manager->tabletCount(), 1);
 
+    // A re-arrival whose new object does not open keeps the working old one.
+    rig.refuseOpens = true;
+    rig.manager->onUsbHotplug(a, true, nullptr);
+    rig.refuseOpens = false;
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_EQ(rig.manager->tabletCount(), 1);
+    EXPECT_EQ(rig.manager->currentTablet(), second);
+    EXPECT_TRUE(second->isOpen());
+
     // Removal matches the path without letter case.
     TLTabletContext lower;
     lower.devicePath = QStringLiteral("a");
@@ -367,6 +399,76 @@ TEST(ApplicationManager, FullQueueGivesUpHoverReportsFirst) {
     EXPECT_EQ(lines.size(), size_t(TLApplicationManager::RawQueueLimit + 1));
     EXPECT_EQ(kept, (std::vector<std::string>{"pen 32,32 160", "key 1 down group 0", "pen 98,98 161",
                                               "key 1 up group 0", "pen 131,131 192"}));
+}
+
+// A stroke fills the queue with tip-down moves while the worker is stalled: keys, dials and status
+// changes still get through (moves give way), and only the hard limit turns reports away.
+TEST(ApplicationManager, FullQueueLosesOnlyMovesUpToItsHardLimit) {
+    {
+        Rig rig;
+        rig.manager->initialize();
+        const auto a = rig.tablet("A");
+        a->deliver(penReport(0xA1, 1, 1));
+        for (int i = 0; i < TLApplicationManager::RawQueueLimit; ++i)
+            a->deliver(penReport(0xA1, 2, 2));
+        a->deliver(keyReport(1, true, 1));
+        a->deliver(keyReport(1, false, 1));
+        a->deliver(keyReport(3, true, 1)); // dial 1 turning
+        a->deliver(penReport(0xA0, 3, 3));
+        a->deliver(penReport(0xA0, 4, 4)); // a move: may go
+        rig.log->take();
+        rig.manager->startWorker();
+        ASSERT_TRUE(tlEventually([&] { return rig.log->contains("pen 131,131 160"); }));
+        std::vector<std::string> kept;
+        for (const std::string& l : rig.log->take())
+            if (l != "pen 65,65 161")
+                kept.push_back(l);
+        EXPECT_EQ(kept, (std::vector<std::string>{"pen 32,32 161", "key 1 down group 0", "key 1 up group 0",
+                                                  "dial 1 1", "pen 98,98 160", "pen 131,131 160"}));
+    }
+    {
+        Rig rig;
+        rig.manager->initialize();
+        const auto a = rig.tablet("A");
+        const int extra = 10;
+        for (int i = 0; i < TLApplicationManager::RawQueueHardLimit + extra; ++i)
+            a->deliver(keyReport(1, i % 2 == 0, 1));
+        const auto stats = rig.manager->statistics();
+        EXPECT_EQ(stats.reportsQueued, uint64_t(TLApplicationManager::RawQueueHardLimit));
+        EXPECT_EQ(stats.reportsDropped, uint64_t(extra));
+    }
+}
+
+// Another tablet becomes active and its reader delivers a report at once: the order to let go of
+// what the old tablet held runs before that report, not after it.
+TEST(ApplicationManager, ReleaseForTheOldTabletComesBeforeTheNewTabletsFirstReport) {
+    Rig rig;
+    rig.manager->initialize();
+    rig.manager->startWorker();
+    rig.log->take();
+    rig.tablet("B")->firstReport = keyReport(1, true, 2);
+    ASSERT_TRUE(rig.manager->selectTablet(1));
+    ASSERT_TRUE(tlEventually([&] { return rig.log->contains("key 2 down group 0"); }));
+    EXPECT_EQ(rig.log->take(), (std::vector<std::string>{"release all", "key 2 down group 0"}));
+}
+
+// The tablet the hot-plug listener opened for an arrival is the one used: the device is opened once.
+TEST(ApplicationManager, ArrivalTakesOverTheListenersOpenTablet) {
+    Rig rig;
+    rig.present.clear();
+    rig.manager->initialize();
+    rig.manager->startWorker();
+    auto opened = std::make_shared<FakeTablet>(rig.log);
+    ASSERT_TRUE(opened->open("C"));
+    rig.listener->opened = opened;
+    rig.log->take();
+    TLTabletContext c;
+    c.devicePath = QStringLiteral("C");
+    rig.manager->onUsbHotplug(c, true, nullptr);
+    EXPECT_EQ(rig.manager->currentTablet(), opened);
+    EXPECT_TRUE(rig.made.empty());
+    EXPECT_TRUE(opened->deliver(keyReport(1, true, 1)));
+    ASSERT_TRUE(tlEventually([&] { return rig.log->contains("key 1 down group 0"); }));
 }
 
 TEST(ApplicationManager, ShutdownOrderAndThePenLiftedWhenItsTabletLeaves) {

@@ -214,3 +214,55 @@ TEST(UsbListener, StopCutsTheBriefOpenShort) {
               1);
     EXPECT_EQ(service->openDevices(), 0);
 }
+
+// The callback may take over the tablet the listener opened: it stays open, switched once, and its
+// reports reach whoever took it.
+TEST(UsbListener, ArrivalCallbackTakesOverTheOpenTablet) {
+    auto service = std::make_shared<FakeHidService>();
+    auto shared = std::make_shared<FakeWatcher::Shared>();
+    const FakeHidDevice ours = tablet(kVendor, "hidraw5");
+    service->add(ours);
+    TLUsbListener listener(service, [shared] { return std::make_unique<FakeWatcher>(shared); });
+    std::mutex mutex;
+    std::condition_variable cv;
+    ITLTabletPtr taken;
+    ASSERT_TRUE(listener.start(
+        [&](const TLTabletContext& c, bool arrived, void*) {
+            ITLTabletPtr t = arrived ? listener.takeOpenedTablet(c.devicePath) : nullptr;
+            EXPECT_FALSE(listener.takeOpenedTablet(c.devicePath)); // only once
+            std::lock_guard<std::mutex> lock(mutex);
+            taken = t;
+            cv.notify_all();
+        },
+        nullptr));
+    // Not outside an arrival.
+    EXPECT_FALSE(listener.takeOpenedTablet(QString::fromStdString(ours.info.path)));
+    {
+        std::lock_guard<std::mutex> lock(shared->mutex);
+        shared->batches.push_back({{ours.info.path, true}});
+        shared->wake.notify_all();
+    }
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        ASSERT_TRUE(cv.wait_for(lock, kWait, [&] { return taken != nullptr; }));
+    }
+    listener.stop();
+    EXPECT_EQ(service->openDevices(), 1);
+    const std::vector<std::string> trace = service->trace();
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "write 9 1 4 0 0 0 0 0 0 0 0 0 | 500"), 1);
+
+    std::mutex reportMutex;
+    std::condition_variable reportCv;
+    std::vector<uint8_t> got;
+    taken->setDataCallback([&](std::vector<uint8_t>& r) {
+        std::lock_guard<std::mutex> lock(reportMutex);
+        got = r;
+        reportCv.notify_all();
+    });
+    service->push({9, 0x41, 0xA0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0});
+    std::unique_lock<std::mutex> lock(reportMutex);
+    EXPECT_TRUE(reportCv.wait_for(lock, kWait, [&] { return !got.empty(); }));
+    lock.unlock();
+    taken->close();
+    EXPECT_EQ(service->openDevices(), 0);
+}

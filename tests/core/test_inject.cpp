@@ -190,6 +190,37 @@ TEST(RelativeMouseSink, ReportsPerMouseAction) {
     }
 }
 
+// The device takes each report's buttons as its new state: every report, wheel steps included,
+// carries all buttons still held, and a click of a button held elsewhere leaves it held.
+TEST(RelativeMouseSink, EveryReportCarriesTheButtonsStillHeld) {
+    const std::string r = "write 09 05 03";
+    struct Case {
+        const char* what;
+        std::vector<TLEventPtr> events;
+        Trace expected;
+    } cases[] = {
+        {"left held, right pressed and released",
+         {mouseAction(1, true), mouseAction(3, true), mouseAction(3, false), mouseAction(1, false)},
+         {r + " 01", r + " 03", r + " 01", r}},
+        {"left held through a wheel step",
+         {mouseAction(1, true), mouseAction(5, true, 0, 0), mouseAction(6, true, 0, 0)},
+         {r + " 01", r + " 01 00 00 01", r + " 01 00 00 ff"}},
+        {"left held through a double click",
+         {mouseAction(1, true), mouseAction(1, true), mouseAction(1, false), mouseAction(1, true),
+          mouseAction(1, false)},
+         {r + " 01", r + " 01", r + " 01", r + " 01", r + " 01"}},
+        {"middle held, then no button lets go of all",
+         {mouseAction(2, true), mouseAction(3, true), mouseAction(4, true), mouseAction(3, false)},
+         {r + " 04", r + " 06", r, r}},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        for (const TLEventPtr& e : c.events)
+            EXPECT_TRUE(rig.invoker->sendEvent(e)) << c.what;
+        EXPECT_EQ(*rig.trace, c.expected) << c.what;
+    }
+}
+
 TEST(RelativeMouseSink, FindsTheDeviceByVendorProductAndUsagePage) {
     const uint16_t v = TL_FAMILY_VENDOR_ID;
     Rig rig({hidInfo("tablet", v, 0x0005, 0xFF00), hidInfo("other-vendor", v + 1, 0xFFFE, 0xFF00),

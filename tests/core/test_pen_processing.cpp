@@ -84,16 +84,17 @@ TEST(PressureCurve, Cases) {
             << c.threshold << " " << c.cy << " " << c.ey << " p=" << c.p;
 }
 
-TEST(PressureCurve, InkSofteningComesFirstAndSwitchesClearTheTip) {
+TEST(PressureCurve, InkBitLeavesTheCurveAloneAndSwitchesClearTheTip) {
     TLDeviceConfig c;
     c.pen.curve.start = QPointF(0, 0);
     c.pen.curve.control = QPointF(0.5, 0.5);
     c.pen.curve.end = QPointF(0, 1.0);
     EXPECT_EQ(tlCurvePressure(4096, c), 4096);
+    // The Ink bit only routes the pen: the user's curve is exactly what the pen gets.
     c.pen.deviceMode = TLDeviceModeInk;
-    EXPECT_EQ(tlCurvePressure(4096, c),
-              tlApplyPressureCurve(0.0, 0.5, 1.0, tlApplyPressureCurve(0.0, 0.945, 1.0, 4096)));
-    EXPECT_NE(tlCurvePressure(4096, c), 4096);
+    EXPECT_EQ(tlCurvePressure(4096, c), 4096);
+    c.pen.curve.control = QPointF(0.5, 0.8);
+    EXPECT_EQ(tlCurvePressure(3000, c), tlApplyPressureCurve(0.0, 0.8, 1.0, 3000));
 
     c.common.disablePenPressure = true;
     c.common.disablePenTilt = true;
@@ -110,9 +111,11 @@ TEST(PressureCurve, InkSofteningComesFirstAndSwitchesClearTheTip) {
 }
 
 TEST(EdgeCalibration, IdentityBandsAndBadFactors) {
-    // All factors 1: nothing moves, not even at the edges.
+    // All factors 1: nothing moves, not even at the edges, and not for an odd range either.
     for (int32_t v : {0, 1, 49, 50, 500, 950, 951, 999, 1000})
         EXPECT_EQ(tlCalibrateAxis(v, 1000, 1.0, 1.0, 0.05, 0.95), v) << v;
+    for (int32_t v : {0, 1, 500, 501, 1000, 1001})
+        EXPECT_EQ(tlCalibrateAxis(v, 1001, 1.0, 1.0, 0.1, 0.9), v) << v;
     // kc 1.1: inside the right band the divisors blend towards 1 at the edge.
     EXPECT_EQ(tlCalibrateAxis(980, 1000, 1.0, 1.1, 0.05, 0.95), 960); // t 0.4: c = 1.04
     EXPECT_EQ(tlCalibrateAxis(1000, 1000, 1.0, 1.1, 0.05, 0.95), 1000);
@@ -219,6 +222,63 @@ TEST(PenProcessing, DegenerateMappingsAndPointsOutsideTheAreaAreDropped) {
     }
 }
 
+// A stroke that leaves a partial work area: nothing moves outside, but the pen is lifted and taken
+// out of range where it left, and a button let go outside is released.
+TEST(PenProcessing, LeavingTheWorkAreaLetsGoOfTipAndButtons) {
+    Rig rig;
+    TLDeviceConfig c = fullMapping(1000, 1000);
+    c.mapping.workRect = QRect(0, 0, 50, 100);
+    c.pen.deviceMode = TLDeviceModeInk;
+    const TLTabletContext t = tablet(1000, 1000);
+    struct Step {
+        TLPenDataPacket packet;
+        bool event;
+        int32_t status; // of the event
+        int32_t x;      // of the event
+        std::vector<std::pair<int, bool>> buttons;
+    } steps[] = {
+        {pen(250, 500, 0xA1, 100, 0, 0, true), true, 0xA1, 16383, {{1, true}}},
+        {pen(400, 500, 0xA1, 100, 0, 0, true), true, 0xA1, 26213, {}},
+        // Dragged outside: one lift at the last position; the button is still held there.
+        {pen(600, 500, 0xA1, 100, 0, 0, true), true, 0xC0, 26213, {}},
+        {pen(700, 500, 0xA1, 100, 0, 0, true), false, 0, 0, {}},
+        // Released and lifted outside: the button's release runs, nothing moves.
+        {pen(700, 500, 0xA0), false, 0, 0, {{1, false}}},
+        {pen(700, 500, 0xC0, 0), false, 0, 0, {}},
+        // Back inside: a new stroke.
+        {pen(100, 500, 0xA0), true, 0xA0, 6553, {}},
+    };
+    int i = 0;
+    for (const Step& s : steps) {
+        rig.penButtons.clear();
+        TLPenEventData e;
+        EXPECT_EQ(rig.run(s.packet, t, c, e), s.event) << i;
+        if (s.event) {
+            EXPECT_EQ(e.status, s.status) << i;
+            EXPECT_EQ(e.x, s.x) << i;
+            EXPECT_EQ(e.digitizer, 1) << i; // the route of the stroke
+            if (s.status == 0xC0) {
+                EXPECT_EQ(e.pressure, 0) << i;
+            }
+        }
+        EXPECT_EQ(rig.penButtons, s.buttons) << i;
+        ++i;
+    }
+}
+
+// Edge calibration puts the far edge of a pen display at maxX / maxY: it belongs to a full work
+// area.
+TEST(PenProcessing, TheFarEdgeOfTheTabletIsInsideAFullWorkArea) {
+    Rig rig;
+    const TLDeviceConfig c = fullMapping(1000, 1000);
+    TLPenEventData e;
+    ASSERT_TRUE(rig.run(pen(1000, 1000), tablet(1000, 1000, true), c, e));
+    EXPECT_EQ(e.x, 32734); // the last column
+    EXPECT_EQ(e.y, 32734);
+    ASSERT_TRUE(rig.run(pen(0, 0), tablet(1000, 1000, true), c, e));
+    EXPECT_EQ(e.x, 0);
+}
+
 TEST(PenProcessing, PenButtonTransitionsRunOncePerChange) {
     Rig rig;
     const TLDeviceConfig c = fullMapping(1000, 1000);
@@ -314,8 +374,9 @@ TEST(PenProcessing, DigitizerExceptionOnlyOnEntryInItsLocale) {
             ASSERT_TRUE(rig.run(pen(5, 5, s), t, c, e));
             flags.push_back(e.digitizer);
         }
-        // Entered hovering: no digitizer input until the pen leaves; entered touching: not caught.
-        EXPECT_EQ(flags, locale ? std::vector<int>({0, 0, 1, 1}) : std::vector<int>({1, 1, 1, 1}));
+        // Entered hovering: no digitizer input for that stroke, its leaving included (the device
+        // that carried it sees it end); entered touching: not caught.
+        EXPECT_EQ(flags, locale ? std::vector<int>({0, 0, 0, 1}) : std::vector<int>({1, 1, 1, 1}));
     }
     EXPECT_TRUE(TLPenProcessor::isExceptionLocale(QLocale(QLocale::Chinese, QLocale::China)));
     EXPECT_FALSE(TLPenProcessor::isExceptionLocale(QLocale(QLocale::Chinese, QLocale::Taiwan)));

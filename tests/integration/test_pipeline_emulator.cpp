@@ -84,8 +84,8 @@ TEST_F(PipelineEmulator, StrokePenButtonAndWheelReachTheVirtualDeviceByteForByte
     ASSERT_EQ(m_manager->tabletCount(), 1);
     ASSERT_EQ(m_manager->tabletContexts().first().maxX, 50800u);
 
-    // Windows Ink mode (pen reports) and a curve that halves the pressure; the whole tablet onto a
-    // 1000 x 1000 desktop.
+    // Windows Ink mode (pen reports) and a curve that halves the full pressure; the whole tablet
+    // onto a 1000 x 1000 desktop.
     TLDeviceConfig config;
     config.pen.deviceMode = TLDeviceModePen | TLDeviceModeInk;
     config.pen.curve.start = QPointF(0, 0);
@@ -109,7 +109,7 @@ TEST_F(PipelineEmulator, StrokePenButtonAndWheelReachTheVirtualDeviceByteForByte
         emulator.command(command);
     const QStringList expected = {
         "09 0a 02 a0 ff 3f ff 3f",       // hovering in the middle
-        "09 0a 02 a1 ff 3f ff 3f 60 07", // 4000 through the Ink softening (2178) and the curve: 1888
+        "09 0a 02 a1 ff 3f ff 3f cf 0b", // 4000 through the curve alone (Ink only routes): 3023
         "09 0a 02 a1 ff 5f fe 5f ff 0f", // full pressure halved: 4095, three quarters across
         "09 0a 02 a0 ff 5f fe 5f",       // tip up
         "09 05 03 02",                   // right button down, then the sample itself

@@ -130,6 +130,20 @@ TEST(RunAction, OnlyExecutableFilesAndBareNamesFromTheSystemFolders) {
     for (const auto& c : cases)
         EXPECT_EQ(TLSpawnLauncher::resolve(c.first), c.second) << "'" << c.first << "'";
 
+    // A relative name never runs a file of the driver's working directory, not even a bare one that
+    // is also a system program.
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    QFile::copy(QFile::decodeName(exec.c_str()), dir.filePath(QStringLiteral("true")));
+    const std::pair<std::string, std::string> relative[] = {
+        {"exec", ""},
+        {"./exec", ""},
+        {"true", QFileInfo::exists(QStringLiteral("/usr/bin/true")) ? "/usr/bin/true" : "/bin/true"},
+    };
+    for (const auto& c : relative)
+        EXPECT_EQ(TLSpawnLauncher::resolve(c.first), c.second) << "'" << c.first << "'";
+    QDir::setCurrent(before);
+
     TLSpawnLauncher launcher;
     EXPECT_FALSE(launcher.start(plain));
     EXPECT_TRUE(launcher.start("true"));

@@ -282,6 +282,21 @@ TEST_F(UserHid, MisbehavingSocketsAreNotListed) {
     ::close(junk);
 }
 
+// Looking for devices of given ids connects only to the sockets whose names carry those ids: a
+// device of another kind that never answers is not even asked.
+TEST_F(UserHid, SearchByIdsSkipsSocketsNamedForOtherIds) {
+    ASSERT_TRUE(device.start(path, "good", tabletDescription()));
+    const int silent = listenAt(path + "/hid-1D5F-0002-02-silent", true); // never accepts
+    const std::vector<TLHidDeviceInfo> list = service->enumerateMatching(kVendor, 0x0001);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].path, device.interfacePath());
+    pollfd p{silent, POLLIN, 0};
+    EXPECT_EQ(::poll(&p, 1, 0), 0); // nobody knocked
+    EXPECT_TRUE(service->enumerateMatching(kVendor, 0x0002).empty());
+    EXPECT_EQ(::poll(&p, 1, 0), 1); // asked for its ids: knocked, and gave up on its silence
+    ::close(silent);
+}
+
 // Nonsense from a client is dropped; the device keeps serving it and the others.
 TEST_F(UserHid, DeviceDropsBadClientMessages) {
     ASSERT_TRUE(device.start(path, "dev1", tabletDescription()));

@@ -4,11 +4,14 @@
 #include "core/WinRelativeMouse.h"
 #include "tests/support/TLRecordingHid.h"
 #include "tests/support/TLTestEvents.h"
+#include "tests/support/TLWait.h"
 #include "wintab_server/WinPenDevice.h"
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -121,18 +124,69 @@ TEST(PenDevice, WintabOnlyApplicationTakesTheSample) {
     EXPECT_TRUE(plain.publish(sample(0xA1, 1, 1)));
 }
 
+// The route of the pen changes while it is in range (the Ink option flips, a Wintab-only program
+// comes to the front, a stroke the digitizer exception kept on the pointer ends): the device that
+// carried the pen sees it lifted and out of range where it was, before the other one is used, and a
+// pen that leaves is taken out of range only where it was.
+TEST(PenDevice, ARouteChangeEndsThePenOnTheDeviceThatCarriedIt) {
+    const std::string pointer = "write 09 07 01";
+    const std::string pen = "write 09 0a 02";
+    struct Step {
+        int32_t status;
+        int32_t x;
+        bool digitizer;
+        bool wintabOnly;
+        Trace expected;
+    };
+    const struct Case {
+        const char* what;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"pen to pointer while touching",
+         {{0xA1, 1, true, false, {pen + " a1 01 00 01 00 64"}},
+          {0xA1, 2, false, false, {pen + " c0 01 00 01", pointer + " 01 02 00 01"}},
+          {0xC0, 2, false, false, {pointer + " 00 02 00 01"}}}},
+        {"pointer to pen while touching",
+         {{0xA1, 1, false, false, {pointer + " 01 01 00 01"}},
+          {0xA1, 2, true, false, {pointer + " 00 01 00 01", pen + " a1 02 00 01 00 64"}}}},
+        {"a stroke on the pointer leaves with the pen flag",
+         {{0xA1, 1, false, false, {pointer + " 01 01 00 01"}},
+          {0xC0, 1, true, false, {pointer + " 00 01 00 01"}},
+          {0xA0, 3, true, false, {pen + " a0 03 00 01"}}}},
+        {"a Wintab-only program takes over",
+         {{0xA1, 1, true, false, {pen + " a1 01 00 01 00 64"}},
+          {0xA1, 2, true, true, {pen + " c0 01 00 01"}},
+          {0xA1, 3, true, true, {}},
+          {0xC0, 3, false, false, {pointer + " 00 03 00 01"}}}},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        int i = 0;
+        for (const Step& st : c.steps) {
+            rig.trace->clear();
+            rig.publisher->takes = st.wintabOnly;
+            EXPECT_TRUE(
+                rig.device.publish(sample(st.status, st.x, 1, st.status & 1 ? 100 : 0, st.digitizer)));
+            EXPECT_EQ(*rig.trace, st.expected) << c.what << " " << i;
+            ++i;
+        }
+    }
+}
+
 TEST(VirtualDeviceLink, FoundAgainAfterAFailedWriteAtMostOnceASecond) {
     Rig rig;
     *rig.hid->failWrites = true;
     EXPECT_FALSE(rig.device.publish(sample(0xA0, 1, 1))); // opened at 10000: too early to look again
     rig.now += 1000;
-    EXPECT_FALSE(rig.device.publish(sample(0xA0, 1, 1))); // looks again, still failing
+    EXPECT_FALSE(rig.device.publish(sample(0xA0, 1, 1))); // looks again (off this thread), still failing
+    TLVirtualDeviceLink link(rig.hid);                    // the device's connection
+    ASSERT_TRUE(tlEventually([&] { return !link.searching(); }));
     rig.now += 500;
     EXPECT_FALSE(rig.device.publish(sample(0xA0, 1, 1)));
     EXPECT_FALSE(rig.device.publish(sample(0xA0, 1, 1)));
     *rig.hid->failWrites = false; // the service is back
     rig.now += 500;
-    EXPECT_TRUE(rig.device.publish(sample(0xA0, 1, 1))); // found again, the sample is written
+    EXPECT_TRUE(rig.device.publish(sample(0xA0, 1, 1))); // the connection found last time works now
     EXPECT_TRUE(rig.device.publish(sample(0xA0, 1, 1)));
     int opens = 0;
     for (const std::string& line : *rig.trace)
@@ -152,9 +206,64 @@ TEST(VirtualDeviceLink, FoundAgainAfterAFailedWriteAtMostOnceASecond) {
     hid->setDevices({VirtualDevice});
     EXPECT_FALSE(mouse.send(*press)); // within the second of the last search
     now += 1000;
+    EXPECT_FALSE(mouse.send(*press));   // starts the search and does not wait for it
+    TLVirtualDeviceLink mouseLink(hid); // the same connection
+    ASSERT_TRUE(tlEventually([&] { return !mouseLink.searching(); }));
     trace->clear();
     EXPECT_TRUE(mouse.send(*press));
     EXPECT_EQ(trace->back(), "write 09 05 03 01");
+}
+
+// A service that hangs (it takes connections but never answers) is looked for off the writer's
+// thread: writes fail at once meanwhile, and the device is used again once found.
+TEST(VirtualDeviceLink, ASearchThatHangsNeverHoldsUpTheWriter) {
+    struct HangingHid : RecordingHid {
+        using RecordingHid::RecordingHid;
+        std::mutex mutex;
+        std::condition_variable cv;
+        bool hung = false;
+        bool waiting = false; // a search is stuck in here
+        bool releasedBeforeReturn = false;
+        std::vector<TLHidDeviceInfo> enumerate() override {
+            std::unique_lock<std::mutex> lock(mutex);
+            if (hung) {
+                waiting = true;
+                cv.notify_all();
+                releasedBeforeReturn = cv.wait_for(lock, std::chrono::seconds(20), [this] { return !hung; });
+            }
+            return RecordingHid::enumerate();
+        }
+    };
+    auto trace = std::make_shared<Trace>();
+    auto hid = std::make_shared<HangingHid>(trace, std::vector<TLHidDeviceInfo>{VirtualDevice});
+    int64_t now = 0;
+    TLVirtualDeviceLink link(hid, [&now] { return now; });
+    ASSERT_TRUE(link.open());
+    const tlvi::Report report = tlvi::relativeMouseReport(1, 0);
+    *hid->failWrites = true;
+    {
+        std::lock_guard<std::mutex> lock(hid->mutex);
+        hid->hung = true;
+    }
+    now += 1000;
+    EXPECT_FALSE(link.write(report.data(), report.size())); // fails, starts the search, returns
+    EXPECT_TRUE(link.searching());
+    {
+        std::unique_lock<std::mutex> lock(hid->mutex);
+        ASSERT_TRUE(hid->cv.wait_for(lock, std::chrono::seconds(20), [&] { return hid->waiting; }));
+    }
+    const size_t lines = trace->size();
+    EXPECT_FALSE(link.write(report.data(), report.size())); // skipped while the search hangs
+    EXPECT_EQ(trace->size(), lines);
+    *hid->failWrites = false;
+    {
+        std::lock_guard<std::mutex> lock(hid->mutex);
+        hid->hung = false;
+    }
+    hid->cv.notify_all();
+    ASSERT_TRUE(tlEventually([&] { return !link.searching(); }));
+    EXPECT_TRUE(hid->releasedBeforeReturn);
+    EXPECT_TRUE(link.write(report.data(), report.size()));
 }
 
 TEST(VirtualDeviceLink, PenAndMouseSinksShareOneConnectionSoTheirReportsKeepTheirOrder) {
