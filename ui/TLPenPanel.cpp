@@ -262,10 +262,11 @@ void TLPenPanel::on_sliderCurve_sliderReleased() {
 
 void TLPenPanel::slot_curve_paramChanged() {
     const QVector<QPointF> p = m_curve->param();
+    // Stored in the form the file reader gives: the unread coordinates are 0.
     editCurrentDeviceConfig([&](TLDeviceConfig& c) {
-        c.pen.curve.start = p[0];
+        c.pen.curve.start = QPointF(p[0].x(), 0.0);
         c.pen.curve.control = p[1];
-        c.pen.curve.end = p[2];
+        c.pen.curve.end = QPointF(0.0, p[2].y());
     });
     m_settingSlider = true;
     m_sliderCurve->setValue(sliderValueForControl(p[1].x(), p[1].y()));

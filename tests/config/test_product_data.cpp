@@ -134,7 +134,7 @@ TEST(ProductData, EveryModelHasConsistentTableEntryLayoutPicturesAndDefaultFile)
         ASSERT_TRUE(layout) << "no layout";
         const QImage picture = tables.tabletPicture(m.name);
         ASSERT_FALSE(picture.isNull()) << "no picture";
-        EXPECT_FALSE(tables.tabletPicture(m.penModel).isNull()) << "no pen picture";
+        EXPECT_FALSE(tables.tabletPicture(QStringLiteral("pen_") + m.penModel).isNull()) << "no pen picture";
         EXPECT_EQ(layout->model, m.name);
         EXPECT_EQ(layout->vendorId, TL_FAMILY_VENDOR_ID);
         EXPECT_EQ(layout->productId, m.productId);
