@@ -82,7 +82,7 @@ TLPenPanel::TLPenPanel(ITLPageHost* host, QWidget* parent) : TLPanel(host, paren
     m_checkRelative->setGeometry(17, 20, 121, 16);
     m_checkInk = new QCheckBox(m_group);
     m_checkInk->setObjectName(QStringLiteral("checkInk"));
-    m_checkInk->setGeometry(150, 20, 101, 16);
+    m_checkInk->setGeometry(150, 20, 125, 16);
     m_label6 = label(m_group, "label_6", {20, 50, 151, 21});
     m_sliderRelative = new QSlider(Qt::Horizontal, m_group);
     m_sliderRelative->setObjectName(QStringLiteral("sliderRelative"));
