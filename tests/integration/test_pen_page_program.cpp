@@ -11,12 +11,15 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
+#include <gtest/gtest.h>
+#include <set>
+// Xlib last: its macros (None, Bool) would clash with the headers above.
+// clang-format off
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-#include <gtest/gtest.h>
-#include <set>
+// clang-format on
 
 namespace {
 
