@@ -133,8 +133,7 @@ TEST(PenPageProgram, ACombinationTypedIntoTheSelectorDrivesTheLowerBarrelButton)
     hand.keys({XK_Control_L, XK_Shift_L, XK_z});
     hand.click(fx + 424 + 12, fy + 170 + 12); // +
     hand.click(fx + 376 + 37, fy + 550 + 11); // OK
-    ASSERT_TRUE(tlEventually([&] { return hand.find("[", dx, dy) == 0; }, 5))
-        << "the selector stayed open";
+    ASSERT_TRUE(tlEventually([&] { return hand.find("[", dx, dy) == 0; }, 5)) << "the selector stayed open";
 
     // The pen button now types the combination into whatever has the focus.
     TLXTestProbe probe(xvfb.displayName());
