@@ -3,6 +3,7 @@
 #include "app/TLDriverSetup.h"
 #include "app/TLLanguage.h"
 #include "app/TLTrayWait.h"
+#include "app/TLUiWiring.h"
 #include "app/TLWintabWiring.h"
 #include "config/TLConfigFiles.h"
 #include "config/TLConfigHolders.h"
@@ -73,6 +74,8 @@ int main(int argc, char* argv[]) {
     TLCommonSettings common;
     TLConfigFiles::readCommonSettings(common);
     language.applyStartupLanguage(common.language);
+    // Program icons for the presets read below, and the settings pages' other services.
+    tlInstallUiServices(std::string());
     const QList<TLAppPresetPtr> presets = TLConfigFiles::loadAllPresets();
     if (!presets.isEmpty())
         setAppPresets(presets);
