@@ -161,8 +161,8 @@ TEST_F(SettingsDialog, OkStoresTheSwitchesAndShowsAFailedWrite) {
 TEST_F(SettingsDialog, ExportImportAndResetTellTheUserWhatHappened) {
     auto dlg = open();
     const QString pkg = dir.filePath("backup");
-    prompt->files = {pkg,           pkg, dir.filePath("missing/x.tlpkg"), "", dir.filePath("junk.tlpkg"),
-                     pkg + ".tlpkg"};
+    prompt->files = QStringList{
+        pkg, pkg, dir.filePath("missing/x.tlpkg"), QString(), dir.filePath("junk.tlpkg"), pkg + ".tlpkg"};
     dlg->on_btnExport_clicked(); // nothing saved yet
     TLDeviceConfig c;
     c.tabletModel = QStringLiteral("GD1060");

@@ -187,9 +187,12 @@ TEST(SettingsPackage, RefusesEveryNameThatIsNotAPlainXmlFileName) {
     for (const auto& c : refused) {
         const QByteArray package = rawPackage({{c.type, c.name, kXml}});
         EXPECT_FALSE(decode(package).ok()) << c.name.toHex().toStdString();
+        // Names that survive the trip through a string (valid UTF-8) must be refused by encode too.
         QByteArray out;
-        EXPECT_FALSE(encode({{c.type, QString::fromUtf8(c.name), kXml}}, out) && decode(out).ok())
-            << c.name.toHex().toStdString();
+        if (QString::fromUtf8(c.name).toUtf8() == c.name) {
+            EXPECT_FALSE(encode({{c.type, QString::fromUtf8(c.name), kXml}}, out))
+                << c.name.toHex().toStdString();
+        }
     }
     // The longest name that fits, and a hidden one, are fine.
     EXPECT_TRUE(decode(rawPackage({{PresetFile, "01234567890123456789012345.xml", kXml}})).ok());
