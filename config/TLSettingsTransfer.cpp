@@ -163,7 +163,8 @@ Result TLSettingsTransfer::importFrom(const QString& packagePath, const ImportOp
         if (!readsAs(e.type, e.data))
             return failure(Status::Invalid, QStringLiteral("\"%1\" is not a settings file").arg(e.name));
         const QString path = dir + QLatin1Char('/') + e.name;
-        if (QFileInfo(path).absolutePath() != QFileInfo(dir).absoluteFilePath())
+        if (QDir::cleanPath(QFileInfo(path).absolutePath()) !=
+            QDir::cleanPath(QFileInfo(dir).absoluteFilePath()))
             return failure(Status::Invalid, QStringLiteral("\"%1\" leaves its folder").arg(e.name));
         targets.push_back({path, &e});
     }

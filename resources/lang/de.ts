@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>Diagnose</source>
-        <translation>Diagnose</translation>
+        <translation>Fehlerdiagnose</translation>
     </message>
     <message>
         <source>OK</source>

@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>General</source>
-        <translation>General</translation>
+        <translation>Ajustes generales</translation>
     </message>
     <message>
         <source>More</source>

@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>Maintenance</source>
-        <translation>Maintenance</translation>
+        <translation>Entretien</translation>
     </message>
     <message>
         <source>Reset Settings</source>

@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Backup</source>
-        <translation>Backup</translation>
+        <translation>Copia di sicurezza</translation>
     </message>
     <message>
         <source>Export Settings</source>
