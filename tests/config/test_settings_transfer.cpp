@@ -269,10 +269,10 @@ TEST_F(SettingsTransfer, RefusedOrFailingImportLeavesEveryByteOfTheFolder) {
     };
     for (const auto& c : cases) {
         const QString path = c.prepare();
-        const QByteArray before = treeHash(dir.path());
+        const QByteArray before = treeHash(root);
         const TLSettingsTransfer::Result r = TLSettingsTransfer::importFrom(path, c.options);
         EXPECT_EQ(r.status, c.expected) << c.what << ": " << r.detail.toStdString();
-        EXPECT_EQ(treeHash(dir.path()).toStdString(), before.toStdString()) << c.what;
+        EXPECT_EQ(treeHash(root).toStdString(), before.toStdString()) << c.what;
     }
 }
 
