@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 #include "app/TLDriverSetup.h"
 #include "app/TLLanguage.h"
+#include "app/TLSettingsWiring.h"
 
 #include "config/TLConfigFiles.h"
 #include "config/TLConfigHolders.h"
@@ -100,6 +101,7 @@ MainWindow::MainWindow(Options options, QWidget* parent)
         if (language->currentLanguage() >= 0)
             m_about->setLanguage(language->currentLanguage());
     }
+    connect(this, &MainWindow::settingsRequested, this, [this] { tlOpenSoftwareSettings(*this); });
     watchScreens();
     if (m_options.session)
         m_options.session->watchResume([this] { slot_resumed(); });
@@ -444,6 +446,10 @@ void MainWindow::setConnectedUi(bool connected) {
 // ---- slots ----
 
 void MainWindow::slot_receivedMessage(quint32, QByteArray message) {
+    if (QString::fromLocal8Bit(message) == QLatin1String(TLSettingsReloadMessage)) {
+        tlReloadSettings(*this);
+        return;
+    }
     if (QString::fromLocal8Bit(message) != QLatin1String(ShowMessage))
         return;
     slot_menuShowWindow(false);

@@ -4,6 +4,7 @@
 #include "app/TLLanguage.h"
 #include "app/TLTrayWait.h"
 #include "app/TLUiWiring.h"
+#include "app/TLSettingsCommand.h"
 #include "app/TLWintabWiring.h"
 #include "config/TLConfigFiles.h"
 #include "config/TLConfigHolders.h"
@@ -42,6 +43,15 @@ void quitOnSignals(QCoreApplication& app) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const TLSettingsCommand command = tlParseSettingsCommand(arguments);
+    if (command.kind == TLSettingsCommand::Help || command.kind == TLSettingsCommand::Malformed)
+        return tlRunSettingsCommand(command, {});
+    // Settings commands work on files only; they need no display.
+    if (command.kind != TLSettingsCommand::None)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     // Without a display the pipeline still runs (tablets, injection through the virtual input
     // device); the window then lives on the offscreen platform.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -55,6 +65,10 @@ int main(int argc, char* argv[]) {
                           SingleApplication::User | SingleApplication::ExcludeAppVersion |
                               SingleApplication::ExcludeAppPath,
                           1000);
+    if (command.kind != TLSettingsCommand::None)
+        return tlRunSettingsCommand(command, [&app](const QByteArray& message) {
+            return app.isSecondary() && app.sendMessage(message, 2000);
+        });
     if (app.isSecondary()) {
         switch (app.deliverOrTakeOver(QByteArray(MainWindow::ShowMessage), 1000)) {
         case SingleApplication::Delivery::Delivered:

@@ -46,8 +46,8 @@ bool makeUserDirs(const QString& root) {
     return ok;
 }
 
-// A name that can be used as a file's base name inside one directory: no separators, no parent.
-bool isPlainFileName(const QString& name) {
+// See TLConfigFiles::isPlainFileName.
+bool plainFileName(const QString& name) {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
            !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
 }
@@ -69,7 +69,7 @@ bool readWholeFile(const QString& path, QByteArray& data) {
 // The old file stays untouched unless the whole new content reached the disk. QSaveFile alone is
 // not enough: when the disk fills up part-way, its buffered flush sees a short write without an
 // error and commits the truncated file. Writing unbuffered makes every short write visible here.
-bool writeWholeFile(const QString& path, const QByteArray& data) {
+bool saveWholeFile(const QString& path, const QByteArray& data) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
@@ -521,6 +521,14 @@ bool loadModel(const QString& dir, const QString& model, TLDeviceConfig& config,
 
 // ---- directories -------------------------------------------------------------------------------
 
+bool TLConfigFiles::isPlainFileName(const QString& name) {
+    return plainFileName(name);
+}
+
+bool TLConfigFiles::writeWholeFile(const QString& path, const QByteArray& data) {
+    return saveWholeFile(path, data);
+}
+
 QString TLConfigFiles::defaultConfigDir() {
     {
         std::lock_guard<std::mutex> lock(settings().mutex);
@@ -624,7 +632,7 @@ bool TLConfigFiles::writeCommonSettings(const TLCommonSettings& settings, const 
         makeUserDirs(root);
         file = root + QStringLiteral("/comm.xml");
     }
-    return writeWholeFile(file, commonSettingsDocument(settings));
+    return saveWholeFile(file, commonSettingsDocument(settings));
 }
 
 // ---- model file ------------------------------------------------------------------------------
@@ -716,7 +724,7 @@ bool TLConfigFiles::readModelFile(const QString& path, TLDeviceConfig& config) {
 }
 
 bool TLConfigFiles::writeModelFile(const TLDeviceConfig& config, const QString& path) {
-    return writeWholeFile(path, modelDocument(config));
+    return saveWholeFile(path, modelDocument(config));
 }
 
 // ---- preset file -----------------------------------------------------------------------------
@@ -767,7 +775,7 @@ bool TLConfigFiles::readPresetFile(const QString& path, TLAppPreset& preset) {
 }
 
 bool TLConfigFiles::writePresetFile(const TLAppPreset& preset, const QString& path) {
-    return writeWholeFile(path, presetDocument(preset));
+    return saveWholeFile(path, presetDocument(preset));
 }
 
 // ---- loading and saving everything -------------------------------------------------------------
@@ -805,7 +813,7 @@ void TLConfigFiles::deleteAllPresetFiles() {
 }
 
 bool TLConfigFiles::saveAllConfiguration(const QString& model) {
-    if (!isPlainFileName(model))
+    if (!plainFileName(model))
         return false;
     const bool saved = writeModelFile(currentDeviceConfigCopy(),
                                       userModelDir() + QLatin1Char('/') + model + QStringLiteral(".xml"));
@@ -815,7 +823,7 @@ bool TLConfigFiles::saveAllConfiguration(const QString& model) {
     const QString dir = presetDir();
     QSet<QString> listed;
     for (const TLAppPresetPtr& preset : appPresets()) {
-        if (!isPlainFileName(preset->name))
+        if (!plainFileName(preset->name))
             continue;
         const QString fileName = preset->name + QStringLiteral(".xml");
         listed.insert(fileName);

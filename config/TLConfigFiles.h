@@ -46,6 +46,13 @@ public:
     using IconProvider = std::function<QIcon(const QString& programPath)>;
     static void setIconProvider(IconProvider provider);
 
+    // A name usable as a file name inside one directory: not empty, not "." or "..", and without
+    // "/", "\\" or NUL.
+    static bool isPlainFileName(const QString& name);
+    // Replaces the file at path with data, all or nothing (see above). Symbolic links are written
+    // through.
+    static bool writeWholeFile(const QString& path, const QByteArray& data);
+
     // An empty path means the user root's "comm.xml".
     static bool readCommonSettings(TLCommonSettings& target, const QString& path = QString());
     static bool writeCommonSettings(const TLCommonSettings& settings, const QString& path = QString());

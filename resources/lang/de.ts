@@ -516,4 +516,151 @@
         <translation>Vorgaben bearbeiten</translation>
     </message>
 </context>
+<context>
+    <name>TLSystemConfigureDlg</name>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Vereinfachtes Chinesisch</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Traditionelles Chinesisch</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreanisch</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Message</source>
+        <translation>Tastenkürzel-Meldungen anzeigen</translation>
+    </message>
+    <message>
+        <source>Device follows the system screen Orientation</source>
+        <translation>Gerät folgt der Bildschirmausrichtung des Systems</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Layout</source>
+        <translation>Tastenbelegung anzeigen</translation>
+    </message>
+    <message>
+        <source>Disable Pen Tilt</source>
+        <translation>Stiftneigung deaktivieren</translation>
+    </message>
+    <message>
+        <source>Disable Pen Pressure</source>
+        <translation>Stiftdruck deaktivieren</translation>
+    </message>
+    <message>
+        <source>Software Settings</source>
+        <translation>Software-Einstellungen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Weitere</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sicherung</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Einstellungen exportieren</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Einstellungen importieren</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Wartung</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Fehlerdiagnose</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Failed to save the configuration</source>
+        <translation>Konfiguration konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Settings export completed</source>
+        <translation>Export der Einstellungen abgeschlossen</translation>
+    </message>
+    <message>
+        <source>No Settings are exported, please save them first</source>
+        <translation>Es wurden keine Einstellungen exportiert, bitte speichern Sie sie zuerst</translation>
+    </message>
+    <message>
+        <source>Settings export abort</source>
+        <translation>Export der Einstellungen abgebrochen</translation>
+    </message>
+    <message>
+        <source>Settings import completed</source>
+        <translation>Import der Einstellungen abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Invalid package file</source>
+        <translation>Ungültige Paketdatei</translation>
+    </message>
+    <message>
+        <source>Settings import abort</source>
+        <translation>Import der Einstellungen abgebrochen</translation>
+    </message>
+    <message>
+        <source>This will reset all Settings to default, are you sure?</source>
+        <translation>Alle Einstellungen werden auf die Standardwerte zurückgesetzt. Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
 </TS>

@@ -516,4 +516,151 @@
         <translation>Edit Options</translation>
     </message>
 </context>
+<context>
+    <name>TLSystemConfigureDlg</name>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Simplified Chinese</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Traditional Chinese</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanese</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Korean</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italian</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Message</source>
+        <translation>Show Hot Key Message</translation>
+    </message>
+    <message>
+        <source>Device follows the system screen Orientation</source>
+        <translation>Device follows the system screen Orientation</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Layout</source>
+        <translation>Show Hot Key Layout</translation>
+    </message>
+    <message>
+        <source>Disable Pen Tilt</source>
+        <translation>Disable Pen Tilt</translation>
+    </message>
+    <message>
+        <source>Disable Pen Pressure</source>
+        <translation>Disable Pen Pressure</translation>
+    </message>
+    <message>
+        <source>Software Settings</source>
+        <translation>Software Settings</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Export Settings</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Import Settings</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>Reset Settings</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Failed to save the configuration</source>
+        <translation>Failed to save the configuration</translation>
+    </message>
+    <message>
+        <source>Settings export completed</source>
+        <translation>Settings export completed</translation>
+    </message>
+    <message>
+        <source>No Settings are exported, please save them first</source>
+        <translation>No Settings are exported, please save them first</translation>
+    </message>
+    <message>
+        <source>Settings export abort</source>
+        <translation>Settings export abort</translation>
+    </message>
+    <message>
+        <source>Settings import completed</source>
+        <translation>Settings import completed</translation>
+    </message>
+    <message>
+        <source>Invalid package file</source>
+        <translation>Invalid package file</translation>
+    </message>
+    <message>
+        <source>Settings import abort</source>
+        <translation>Settings import abort</translation>
+    </message>
+    <message>
+        <source>This will reset all Settings to default, are you sure?</source>
+        <translation>This will reset all Settings to default, are you sure?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
 </TS>

@@ -516,4 +516,151 @@
         <translation>Editar ajustes</translation>
     </message>
 </context>
+<context>
+    <name>TLSystemConfigureDlg</name>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Chino simplificado</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Chino tradicional</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonés</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francés</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Alemán</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Message</source>
+        <translation>Mostrar mensajes de teclas rápidas</translation>
+    </message>
+    <message>
+        <source>Device follows the system screen Orientation</source>
+        <translation>El dispositivo sigue la orientación de pantalla del sistema</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Layout</source>
+        <translation>Mostrar disposición de teclas</translation>
+    </message>
+    <message>
+        <source>Disable Pen Tilt</source>
+        <translation>Desactivar inclinación del lápiz</translation>
+    </message>
+    <message>
+        <source>Disable Pen Pressure</source>
+        <translation>Desactivar presión del lápiz</translation>
+    </message>
+    <message>
+        <source>Software Settings</source>
+        <translation>Configuración del software</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Ajustes generales</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Exportar configuración</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Importar configuración</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Mantenimiento</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>Restablecer configuración</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Failed to save the configuration</source>
+        <translation>No se pudo guardar la configuración</translation>
+    </message>
+    <message>
+        <source>Settings export completed</source>
+        <translation>Exportación de la configuración completada</translation>
+    </message>
+    <message>
+        <source>No Settings are exported, please save them first</source>
+        <translation>No se exportó ninguna configuración; guárdela primero</translation>
+    </message>
+    <message>
+        <source>Settings export abort</source>
+        <translation>Exportación de la configuración cancelada</translation>
+    </message>
+    <message>
+        <source>Settings import completed</source>
+        <translation>Importación de la configuración completada</translation>
+    </message>
+    <message>
+        <source>Invalid package file</source>
+        <translation>Archivo de paquete no válido</translation>
+    </message>
+    <message>
+        <source>Settings import abort</source>
+        <translation>Importación de la configuración cancelada</translation>
+    </message>
+    <message>
+        <source>This will reset all Settings to default, are you sure?</source>
+        <translation>Se restablecerá toda la configuración a los valores predeterminados. ¿Está seguro?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
 </TS>

@@ -516,4 +516,151 @@
         <translation>Modifier les préréglages</translation>
     </message>
 </context>
+<context>
+    <name>TLSystemConfigureDlg</name>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Chinois simplifié</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Chinois traditionnel</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonais</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coréen</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Message</source>
+        <translation>Afficher les messages des raccourcis</translation>
+    </message>
+    <message>
+        <source>Device follows the system screen Orientation</source>
+        <translation>L&apos;appareil suit l&apos;orientation de l&apos;écran du système</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Layout</source>
+        <translation>Afficher la disposition des touches</translation>
+    </message>
+    <message>
+        <source>Disable Pen Tilt</source>
+        <translation>Désactiver l&apos;inclinaison du stylet</translation>
+    </message>
+    <message>
+        <source>Disable Pen Pressure</source>
+        <translation>Désactiver la pression du stylet</translation>
+    </message>
+    <message>
+        <source>Software Settings</source>
+        <translation>Paramètres du logiciel</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sauvegarde</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Exporter les paramètres</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Importer les paramètres</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Entretien</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>Réinitialiser les paramètres</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Failed to save the configuration</source>
+        <translation>Échec de l&apos;enregistrement de la configuration</translation>
+    </message>
+    <message>
+        <source>Settings export completed</source>
+        <translation>Exportation des paramètres terminée</translation>
+    </message>
+    <message>
+        <source>No Settings are exported, please save them first</source>
+        <translation>Aucun paramètre n&apos;a été exporté, veuillez d&apos;abord les enregistrer</translation>
+    </message>
+    <message>
+        <source>Settings export abort</source>
+        <translation>Exportation des paramètres interrompue</translation>
+    </message>
+    <message>
+        <source>Settings import completed</source>
+        <translation>Importation des paramètres terminée</translation>
+    </message>
+    <message>
+        <source>Invalid package file</source>
+        <translation>Fichier de paquet non valide</translation>
+    </message>
+    <message>
+        <source>Settings import abort</source>
+        <translation>Importation des paramètres interrompue</translation>
+    </message>
+    <message>
+        <source>This will reset all Settings to default, are you sure?</source>
+        <translation>Tous les paramètres seront réinitialisés à leurs valeurs par défaut. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
 </TS>

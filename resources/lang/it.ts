@@ -516,4 +516,151 @@
         <translation>Modifica preimpostazioni</translation>
     </message>
 </context>
+<context>
+    <name>TLSystemConfigureDlg</name>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Cinese semplificato</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Cinese tradizionale</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Giapponese</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglese</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francese</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Tedesco</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spagnolo</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Message</source>
+        <translation>Mostra messaggi dei tasti rapidi</translation>
+    </message>
+    <message>
+        <source>Device follows the system screen Orientation</source>
+        <translation>Il dispositivo segue l&apos;orientamento dello schermo di sistema</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Layout</source>
+        <translation>Mostra disposizione dei tasti</translation>
+    </message>
+    <message>
+        <source>Disable Pen Tilt</source>
+        <translation>Disattiva inclinazione della penna</translation>
+    </message>
+    <message>
+        <source>Disable Pen Pressure</source>
+        <translation>Disattiva pressione della penna</translation>
+    </message>
+    <message>
+        <source>Software Settings</source>
+        <translation>Impostazioni software</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Copia di sicurezza</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Esporta impostazioni</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Importa impostazioni</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Manutenzione</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>Ripristina impostazioni</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnostica</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Failed to save the configuration</source>
+        <translation>Impossibile salvare la configurazione</translation>
+    </message>
+    <message>
+        <source>Settings export completed</source>
+        <translation>Esportazione delle impostazioni completata</translation>
+    </message>
+    <message>
+        <source>No Settings are exported, please save them first</source>
+        <translation>Nessuna impostazione esportata, salvale prima</translation>
+    </message>
+    <message>
+        <source>Settings export abort</source>
+        <translation>Esportazione delle impostazioni interrotta</translation>
+    </message>
+    <message>
+        <source>Settings import completed</source>
+        <translation>Importazione delle impostazioni completata</translation>
+    </message>
+    <message>
+        <source>Invalid package file</source>
+        <translation>File di pacchetto non valido</translation>
+    </message>
+    <message>
+        <source>Settings import abort</source>
+        <translation>Importazione delle impostazioni interrotta</translation>
+    </message>
+    <message>
+        <source>This will reset all Settings to default, are you sure?</source>
+        <translation>Tutte le impostazioni verranno ripristinate ai valori predefiniti. Continuare?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
 </TS>

@@ -516,4 +516,151 @@
         <translation>プリセットを編集</translation>
     </message>
 </context>
+<context>
+    <name>TLSystemConfigureDlg</name>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>簡体字中国語</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>繁体字中国語</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>韓国語</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英語</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>フランス語</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>ドイツ語</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>イタリア語</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>スペイン語</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Message</source>
+        <translation>ホットキーのメッセージを表示</translation>
+    </message>
+    <message>
+        <source>Device follows the system screen Orientation</source>
+        <translation>デバイスをシステムの画面の向きに合わせる</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Layout</source>
+        <translation>ホットキーのレイアウトを表示</translation>
+    </message>
+    <message>
+        <source>Disable Pen Tilt</source>
+        <translation>ペンの傾きを無効にする</translation>
+    </message>
+    <message>
+        <source>Disable Pen Pressure</source>
+        <translation>ペンの筆圧を無効にする</translation>
+    </message>
+    <message>
+        <source>Software Settings</source>
+        <translation>ソフトウェア設定</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>バックアップ</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>設定をエクスポート</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>設定をインポート</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>メンテナンス</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>設定をリセット</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>診断</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Failed to save the configuration</source>
+        <translation>設定を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Settings export completed</source>
+        <translation>設定のエクスポートが完了しました</translation>
+    </message>
+    <message>
+        <source>No Settings are exported, please save them first</source>
+        <translation>エクスポートする設定がありません。先に保存してください</translation>
+    </message>
+    <message>
+        <source>Settings export abort</source>
+        <translation>設定のエクスポートを中止しました</translation>
+    </message>
+    <message>
+        <source>Settings import completed</source>
+        <translation>設定のインポートが完了しました</translation>
+    </message>
+    <message>
+        <source>Invalid package file</source>
+        <translation>無効なパッケージファイルです</translation>
+    </message>
+    <message>
+        <source>Settings import abort</source>
+        <translation>設定のインポートを中止しました</translation>
+    </message>
+    <message>
+        <source>This will reset all Settings to default, are you sure?</source>
+        <translation>すべての設定を既定値に戻します。よろしいですか?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+</context>
 </TS>

@@ -516,4 +516,151 @@
         <translation>Изменить наборы</translation>
     </message>
 </context>
+<context>
+    <name>TLSystemConfigureDlg</name>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Китайский (упрощённый)</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Китайский (традиционный)</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Японский</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Корейский</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Английский</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Французский</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Немецкий</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Итальянский</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Испанский</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Message</source>
+        <translation>Показывать сообщения горячих клавиш</translation>
+    </message>
+    <message>
+        <source>Device follows the system screen Orientation</source>
+        <translation>Устройство следует ориентации экрана системы</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Layout</source>
+        <translation>Показывать раскладку клавиш</translation>
+    </message>
+    <message>
+        <source>Disable Pen Tilt</source>
+        <translation>Отключить наклон пера</translation>
+    </message>
+    <message>
+        <source>Disable Pen Pressure</source>
+        <translation>Отключить нажим пера</translation>
+    </message>
+    <message>
+        <source>Software Settings</source>
+        <translation>Настройки программы</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Резервная копия</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Экспорт настроек</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Импорт настроек</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Обслуживание</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>Сбросить настройки</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Диагностика</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Failed to save the configuration</source>
+        <translation>Не удалось сохранить конфигурацию</translation>
+    </message>
+    <message>
+        <source>Settings export completed</source>
+        <translation>Экспорт настроек завершён</translation>
+    </message>
+    <message>
+        <source>No Settings are exported, please save them first</source>
+        <translation>Настройки не экспортированы, сначала сохраните их</translation>
+    </message>
+    <message>
+        <source>Settings export abort</source>
+        <translation>Экспорт настроек прерван</translation>
+    </message>
+    <message>
+        <source>Settings import completed</source>
+        <translation>Импорт настроек завершён</translation>
+    </message>
+    <message>
+        <source>Invalid package file</source>
+        <translation>Недопустимый файл пакета</translation>
+    </message>
+    <message>
+        <source>Settings import abort</source>
+        <translation>Импорт настроек прерван</translation>
+    </message>
+    <message>
+        <source>This will reset all Settings to default, are you sure?</source>
+        <translation>Все настройки будут сброшены к значениям по умолчанию. Вы уверены?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+</context>
 </TS>

@@ -516,4 +516,151 @@
         <translation>编辑预设</translation>
     </message>
 </context>
+<context>
+    <name>TLSystemConfigureDlg</name>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>繁体中文</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日语</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>韩语</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英语</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>法语</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>德语</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>意大利语</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>西班牙语</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Message</source>
+        <translation>显示快捷键提示</translation>
+    </message>
+    <message>
+        <source>Device follows the system screen Orientation</source>
+        <translation>设备跟随系统屏幕方向</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Layout</source>
+        <translation>显示快捷键布局</translation>
+    </message>
+    <message>
+        <source>Disable Pen Tilt</source>
+        <translation>禁用笔倾斜</translation>
+    </message>
+    <message>
+        <source>Disable Pen Pressure</source>
+        <translation>禁用笔压</translation>
+    </message>
+    <message>
+        <source>Software Settings</source>
+        <translation>软件设置</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>导出设置</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>导入设置</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>维护</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>重置设置</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>诊断</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Failed to save the configuration</source>
+        <translation>配置保存失败</translation>
+    </message>
+    <message>
+        <source>Settings export completed</source>
+        <translation>设置导出完成</translation>
+    </message>
+    <message>
+        <source>No Settings are exported, please save them first</source>
+        <translation>没有导出任何设置,请先保存设置</translation>
+    </message>
+    <message>
+        <source>Settings export abort</source>
+        <translation>设置导出中止</translation>
+    </message>
+    <message>
+        <source>Settings import completed</source>
+        <translation>设置导入完成</translation>
+    </message>
+    <message>
+        <source>Invalid package file</source>
+        <translation>无效的设置包文件</translation>
+    </message>
+    <message>
+        <source>Settings import abort</source>
+        <translation>设置导入中止</translation>
+    </message>
+    <message>
+        <source>This will reset all Settings to default, are you sure?</source>
+        <translation>这将把所有设置恢复为默认值,确定吗?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
 </TS>

@@ -516,4 +516,151 @@
         <translation>編輯預設</translation>
     </message>
 </context>
+<context>
+    <name>TLSystemConfigureDlg</name>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>簡體中文</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>繁體中文</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日語</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>韓語</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英語</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>法語</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>德語</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>義大利語</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>西班牙語</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Message</source>
+        <translation>顯示快速鍵提示</translation>
+    </message>
+    <message>
+        <source>Device follows the system screen Orientation</source>
+        <translation>裝置跟隨系統螢幕方向</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Layout</source>
+        <translation>顯示快速鍵配置</translation>
+    </message>
+    <message>
+        <source>Disable Pen Tilt</source>
+        <translation>停用筆傾斜</translation>
+    </message>
+    <message>
+        <source>Disable Pen Pressure</source>
+        <translation>停用筆壓</translation>
+    </message>
+    <message>
+        <source>Software Settings</source>
+        <translation>軟體設定</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>備份</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>匯出設定</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>匯入設定</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>維護</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>重設設定</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>診斷</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Failed to save the configuration</source>
+        <translation>設定儲存失敗</translation>
+    </message>
+    <message>
+        <source>Settings export completed</source>
+        <translation>設定匯出完成</translation>
+    </message>
+    <message>
+        <source>No Settings are exported, please save them first</source>
+        <translation>沒有匯出任何設定,請先儲存設定</translation>
+    </message>
+    <message>
+        <source>Settings export abort</source>
+        <translation>設定匯出中止</translation>
+    </message>
+    <message>
+        <source>Settings import completed</source>
+        <translation>設定匯入完成</translation>
+    </message>
+    <message>
+        <source>Invalid package file</source>
+        <translation>無效的設定套件檔案</translation>
+    </message>
+    <message>
+        <source>Settings import abort</source>
+        <translation>設定匯入中止</translation>
+    </message>
+    <message>
+        <source>This will reset all Settings to default, are you sure?</source>
+        <translation>這會將所有設定還原為預設值,確定嗎?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
 </TS>

@@ -191,9 +191,11 @@ TEST(Language, OneInstancePerProcess) {
 
 // Texts that may read the same in a translation as in English (key names, abbreviations).
 bool identicalIsRight(const QString& source) {
-    // Words that are the same in some of the languages (French and German "Action", "Version").
+    // Words that are the same in some of the languages (French and German "Action", "Version",
+    // Italian and Spanish "No").
     static const QSet<QString> same = {QStringLiteral("Ctrl+"), QStringLiteral("OK"),
-                                       QStringLiteral("Version"), QStringLiteral("Action")};
+                                       QStringLiteral("Version"), QStringLiteral("Action"),
+                                       QStringLiteral("No")};
     return same.contains(source);
 }
 

@@ -6,6 +6,7 @@
 #include "app/TLDriverSetup.h"
 #include "app/TLLanguage.h"
 #include "app/TLTrayWait.h"
+#include "app/TLSettingsWiring.h"
 #include "config/TLConfigFiles.h"
 #include "config/TLConfigHolders.h"
 #include "ui/TLDeviceSelector.h"
@@ -239,6 +240,40 @@ TEST_F(MainWindowTest, OnlyTheShowMessageBringsTheWindowForward) {
     w.slot_receivedMessage(3, QByteArray("TALVO Tablet Driver"));
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(w.windowState() & Qt::WindowMinimized);
+}
+
+TEST_F(MainWindowTest, ReloadMessageReadsTheSettingsFilesAgainAndSelectsAllApplications) {
+    MainWindow& w = start();
+    // Without a tablet (or a model file) the common file is still read.
+    TLCommonSettings common;
+    common.disablePenTilt = true;
+    ASSERT_TRUE(TLConfigFiles::writeCommonSettings(common));
+    w.slot_receivedMessage(0, QByteArray(TLSettingsReloadMessage));
+    EXPECT_TRUE(currentDeviceConfig().common.disablePenTilt);
+
+    bus.plug("/dev/a", "GD1060");
+    hotplug("/dev/a", true);
+    TLAppPreset shell;
+    shell.name = QStringLiteral("shell");
+    shell.path = QStringLiteral("/bin/sh");
+    shell.kind = 1;
+    ASSERT_TRUE(TLConfigFiles::writePresetFile(shell, TLConfigFiles::presetDir() + "/shell.xml"));
+    setAppPresets({std::make_shared<TLAppPreset>(shell), std::make_shared<TLAppPreset>(shell)});
+    setCurrentAppPresetIndex(1);
+    TLDeviceConfig changed = currentDeviceConfigCopy();
+    changed.mapping.workRect = QRect(1, 2, 3, 4);
+    ASSERT_TRUE(TLConfigFiles::writeModelFile(changed, TLConfigFiles::userModelDir() + "/GD1060.xml"));
+    common.disablePenTilt = false;
+    common.disablePenPressure = true;
+    ASSERT_TRUE(TLConfigFiles::writeCommonSettings(common));
+
+    w.slot_receivedMessage(0, QByteArray(TLSettingsReloadMessage));
+    EXPECT_EQ(currentDeviceConfig().mapping.workRect, QRect(1, 2, 3, 4));
+    EXPECT_TRUE(currentDeviceConfig().common.disablePenPressure);
+    EXPECT_FALSE(currentDeviceConfig().common.disablePenTilt);
+    EXPECT_EQ(appPresets().size(), 1);
+    EXPECT_EQ(currentAppPresetIndex(), -1) << "the preset being edited may be another one now";
+    EXPECT_FALSE(w.isVisible());
 }
 
 TEST_F(MainWindowTest, HotplugFollowsTheCurrentTabletAndKeepsEditsOfIt) {
