@@ -102,6 +102,7 @@ void TLDDCControlDlg::buildForm() {
     m_adjust = new QWidget(m_frame);
     m_adjust->setObjectName(QStringLiteral("adjustArea"));
     m_adjust->setGeometry(0, kTitleHeight + 44, w, 320);
+    m_adjust->setStyleSheet(QStringLiteral("QRadioButton{font-size:12px;}"));
 
     auto addRow = [&](Feature f, int y, int labelWidth) {
         m_labels[f] = new QLabel(m_adjust);

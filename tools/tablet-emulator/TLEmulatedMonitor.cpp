@@ -218,6 +218,17 @@ bool TLEmulatedMonitor::i2cRead(uint8_t address, uint8_t* data, size_t size) {
     return true;
 }
 
+void TLEmulatedMonitor::setWriteListener(std::function<void(const Write&)> listener) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_listener = std::move(listener);
+}
+
+void TLEmulatedMonitor::record(uint8_t code, int value) {
+    m_writes.push_back({now(), code, value});
+    if (m_listener)
+        m_listener(m_writes.back());
+}
+
 void TLEmulatedMonitor::queueReply(std::vector<uint8_t> payload) {
     std::vector<uint8_t> framed{kWriteAddress, uint8_t(0x80 | payload.size())};
     framed.insert(framed.end(), payload.begin(), payload.end());
@@ -246,7 +257,7 @@ void TLEmulatedMonitor::handleRequest(const uint8_t* payload, size_t size) {
     if (op == kOpSetVcp && size >= 4) {
         const uint8_t code = payload[1];
         const int value = (payload[2] << 8) | payload[3];
-        m_writes.push_back({now(), code, value});
+        record(code, value);
         if (code == kVcpSave) {
             ++m_saves;
         } else if (code == kVcpFactoryAll) {
@@ -263,7 +274,7 @@ void TLEmulatedMonitor::handleRequest(const uint8_t* payload, size_t size) {
         return;
     }
     if (op == kOpSave) {
-        m_writes.push_back({now(), kOpSave, 0});
+        record(kOpSave, 0);
         ++m_saves;
         return;
     }

@@ -57,6 +57,9 @@ public:
     // The write log, one line per write: "<ms> set 0x10 50" or "<ms> save".
     std::string logText() const;
 
+    // Called (under the monitor's lock) with every write as it arrives.
+    void setWriteListener(std::function<void(const Write&)> listener);
+
     // One I2C message. False when no device acknowledges the address.
     bool i2cWrite(uint8_t address, const uint8_t* data, size_t size);
     bool i2cRead(uint8_t address, uint8_t* data, size_t size);
@@ -65,6 +68,7 @@ private:
     int64_t now() const;
     void handleRequest(const uint8_t* payload, size_t size);
     void queueReply(std::vector<uint8_t> payload);
+    void record(uint8_t code, int value);
 
     mutable std::mutex m_mutex;
     Clock m_clock;
@@ -74,6 +78,7 @@ private:
     std::map<uint8_t, Register> m_registers;
     std::map<uint8_t, Register> m_factory;
     std::vector<Write> m_writes;
+    std::function<void(const Write&)> m_listener;
     int m_saves = 0;
     std::vector<uint8_t> m_reply; // framed, empty when nothing is pending
     int64_t m_replyReadyAt = 0;
