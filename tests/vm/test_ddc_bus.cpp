@@ -15,7 +15,9 @@
 
 namespace {
 
-bool inDdcMachine() { return qEnvironmentVariableIsSet("TL_IN_VM") && ::getuid() == 0; }
+bool inDdcMachine() {
+    return qEnvironmentVariableIsSet("TL_IN_VM") && ::getuid() == 0;
+}
 
 #define REQUIRE_DDC_MACHINE()                                                                                \
     if (!inDdcMachine())                                                                                     \
@@ -100,9 +102,9 @@ TEST(KernelDdc, EmulatedMonitorOnAnI2cBus) {
     EXPECT_TRUE(written.contains(QStringLiteral(" set 0xB0 1\n"))) << written.toStdString();
 
     // An ordinary user without the uaccess rule (the rule matches display adapters only).
-    const QString probe = runProgram(QStringLiteral("setpriv"),
-                                     {"--reuid=65534", "--regid=65534", "--clear-groups", "--",
-                                      QStringLiteral(TL_TEST_BIN_DIR "/tl_ddc_probe")});
+    const QString probe =
+        runProgram(QStringLiteral("setpriv"), {"--reuid=65534", "--regid=65534", "--clear-groups", "--",
+                                               QStringLiteral(TL_TEST_BIN_DIR "/tl_ddc_probe")});
     EXPECT_TRUE(probe.contains(QStringLiteral("status: no-permission"))) << probe.toStdString();
     // ... and as root the same probe reaches the monitor, printing nothing but its own lines.
     const QString rootProbe = runProgram(QStringLiteral(TL_TEST_BIN_DIR "/tl_ddc_probe"), {});
@@ -114,8 +116,8 @@ TEST(KernelDdc, EmulatedMonitorOnAnI2cBus) {
     QFile::remove(QStringLiteral("/run/udev/rules.d/70-tltablet.rules"));
     ASSERT_TRUE(QFile::copy(rule, QStringLiteral("/run/udev/rules.d/70-tltablet.rules")));
     const QString sysname = node.mid(node.lastIndexOf(QLatin1Char('/')) + 1);
-    const QString test = runProgram(QStringLiteral("udevadm"),
-                                    {"test", "--action=add", QStringLiteral("/sys/class/i2c-dev/") + sysname});
+    const QString test = runProgram(
+        QStringLiteral("udevadm"), {"test", "--action=add", QStringLiteral("/sys/class/i2c-dev/") + sysname});
     EXPECT_FALSE(test.contains(QRegExp(QStringLiteral("70-tltablet.rules:\\d+ [^\\n]*(nvalid|rror)"))))
         << test.toStdString();
     EXPECT_FALSE(test.contains(QRegExp(QStringLiteral("TAGS=[^\\n]*uaccess")))) << test.toStdString();
@@ -134,6 +136,7 @@ TEST(KernelDdc, SilentMonitorSaysNoReplyInBoundedTime) {
     const qint64 ms = t.elapsed();
     std::printf("DDC silent monitor recognised in %lld ms\n", static_cast<long long>(ms));
     EXPECT_LT(ms, 20000);
-    EXPECT_TRUE(dlg.reason().contains(QStringLiteral("does not answer over DDC/CI"))) << dlg.reason().toStdString();
+    EXPECT_TRUE(dlg.reason().contains(QStringLiteral("does not answer over DDC/CI")))
+        << dlg.reason().toStdString();
     dlg.reject();
 }

@@ -96,7 +96,9 @@ void TLUsbIpDevice::Function::submit(TLUsbIpDevice& device, const Transfer& t) {
 
 TLUsbIpDevice::TLUsbIpDevice(Function& function, bool verbose) : m_function(function), m_verbose(verbose) {}
 
-TLUsbIpDevice::~TLUsbIpDevice() { detach(); }
+TLUsbIpDevice::~TLUsbIpDevice() {
+    detach();
+}
 
 bool TLUsbIpDevice::attach(int speed) {
     detach();
@@ -111,8 +113,8 @@ bool TLUsbIpDevice::attach(int speed) {
     m_wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     // The kernel looks the descriptor up in the table of the process that writes it.
     const uint32_t devid = (1u << 16) | uint32_t(m_port + 2);
-    const std::string attach = std::to_string(m_port) + " " + std::to_string(sv[1]) + " " + std::to_string(devid) +
-                               " " + std::to_string(speed);
+    const std::string attach = std::to_string(m_port) + " " + std::to_string(sv[1]) + " " +
+                               std::to_string(devid) + " " + std::to_string(speed);
     const bool ok = m_wakeFd >= 0 && writeText(std::string(kVhciDir) + "/attach", attach);
     ::close(sv[1]);
     if (!ok) {

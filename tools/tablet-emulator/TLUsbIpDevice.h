@@ -22,7 +22,7 @@ public:
         uint32_t seqnum = 0;
         uint32_t endpoint = 0;
         bool in = false;
-        size_t length = 0;  // asked for (IN) or sent (OUT)
+        size_t length = 0; // asked for (IN) or sent (OUT)
         uint8_t setup[8] = {};
         std::vector<uint8_t> data; // OUT data
     };

@@ -104,7 +104,8 @@ int main(int argc, char** argv) {
         node = busNode(device.sysfsName());
     }
     if (node.empty()) {
-        std::fprintf(stderr, "the kernel made no I2C bus for the bridge (i2c-tiny-usb and i2c-dev loaded?)\n");
+        std::fprintf(stderr,
+                     "the kernel made no I2C bus for the bridge (i2c-tiny-usb and i2c-dev loaded?)\n");
         return 1;
     }
     std::printf("attached: %s\n", node.c_str());
