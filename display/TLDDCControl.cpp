@@ -30,12 +30,20 @@ int TLColourPreset::fromVcpValue(int value) {
 
 TLDDCControl::TLDDCControl(std::shared_ptr<TLDDCWorker> worker) : m_worker(std::move(worker)) {}
 
-TLDDCControl::~TLDDCControl() = default;
+TLDDCControl::~TLDDCControl() {
+    if (m_selected)
+        m_worker->release();
+}
 
 bool TLDDCControl::selectMonitor(const std::vector<uint8_t>& edid) {
     m_maximum.clear();
     m_status = m_worker->select(edid);
-    m_selected = m_status == TLDdcStatus::Ok;
+    const bool selected = m_status == TLDdcStatus::Ok;
+    if (selected)
+        m_worker->acquire();
+    if (m_selected)
+        m_worker->release(); // after the new hold: the monitor stays open when it is the same
+    m_selected = selected;
     return m_selected;
 }
 

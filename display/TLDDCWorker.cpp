@@ -71,7 +71,8 @@ void TLDDCWorker::loop() {
         if (backend)
             task.job(*backend);
         lock.lock();
-        *task.done = true;
+        if (task.done)
+            *task.done = true;
         notifyDone();
     }
     lock.unlock();
@@ -104,6 +105,36 @@ void TLDDCWorker::run(Job job) {
     }
     m_wake.notify_all();
     wait([&] { return done; });
+}
+
+void TLDDCWorker::runLater(Job job) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_tasks.push_back({std::move(job), nullptr});
+    }
+    m_wake.notify_all();
+}
+
+void TLDDCWorker::acquire() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_users;
+}
+
+void TLDDCWorker::release() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_users > 0 && --m_users > 0)
+            return;
+    }
+    runLater([this](ITLDdcBackend& backend) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_users > 0)
+                return; // selected again meanwhile
+        }
+        backend.close();
+        m_openEdid.clear();
+    });
 }
 
 void TLDDCWorker::post(uint8_t code, int value) {

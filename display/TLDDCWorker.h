@@ -34,8 +34,16 @@ public:
     bool flush();
     void discard();
 
+    // Queues a job and returns at once.
+    void runLater(Job job);
+
     // Selects a monitor: a failure is remembered per EDID until monitorsChanged().
     TLDdcStatus select(const std::vector<uint8_t>& edid);
+    // A control holds the selected monitor from acquire to release; when the last one lets go the
+    // monitor is closed, so no I2C bus stays open between adjustments (a bus that is unplugged
+    // while open cannot go away).
+    void acquire();
+    void release();
     void monitorsChanged();
 
     // The process's worker on the platform's backend.
@@ -66,5 +74,6 @@ private:
     std::map<std::vector<uint8_t>, TLDdcStatus> m_failures;
     std::vector<uint8_t> m_openEdid;
     bool m_redetect = false;
+    int m_users = 0;
     std::thread m_thread;
 };

@@ -216,6 +216,24 @@ TEST(DDCControl, FailureIsCachedUntilTheMonitorsChange) {
     EXPECT_EQ(rig.opens.load(), 2);
 }
 
+// The monitor is closed when the last control lets go of it, and opened again for the next one.
+TEST(DDCControl, LastControlClosesTheMonitor) {
+    Rig rig;
+    ASSERT_TRUE(rig.select());
+    {
+        TLDDCControl second(rig.worker);
+        ASSERT_TRUE(second.selectMonitor(rig.monitor().edid()));
+    }
+    int min, cur, max;
+    EXPECT_TRUE(rig.control->getBrightness(min, cur, max)) << "still held by the first control";
+    rig.control = std::make_shared<TLDDCControl>(rig.worker);
+    EXPECT_FALSE(rig.control->getBrightness(min, cur, max));
+    EXPECT_EQ(rig.opens.load(), 1);
+    ASSERT_TRUE(rig.select());
+    EXPECT_EQ(rig.opens.load(), 2);
+    EXPECT_TRUE(rig.control->getBrightness(min, cur, max));
+}
+
 // The capability flags come from what the monitor answers; the log line is kept.
 TEST(DDCControl, CapabilitiesComeFromTheReads) {
     Rig rig;
