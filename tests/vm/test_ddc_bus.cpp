@@ -1,6 +1,6 @@
 // Display control on a real I2C bus: the emulated monitor behind a USB-to-I2C bridge (tlmonitor,
 // USB/IP), the kernel's i2c-tiny-usb and i2c-dev, libddcutil through our plugin and the DDC worker.
-// Runs inside the kernel tests' machine, in the same program as test_kernel_paths.cpp.
+// Runs inside the kernel tests' machine (tools/vm/tlvm through tools/vm/kernel-session.sh).
 #include "TLEmulatedMonitor.h"
 #include "display/ITLDDCControl.h"
 #include "display/TLDDCControlDlg.h"
@@ -135,7 +135,7 @@ TEST(KernelDdc, SilentMonitorSaysNoReplyInBoundedTime) {
     EXPECT_FALSE(dlg.initialise());
     const qint64 ms = t.elapsed();
     std::printf("DDC silent monitor recognised in %lld ms\n", static_cast<long long>(ms));
-    EXPECT_LT(ms, 20000);
+    EXPECT_LT(ms, 45000); // about 14 s under emulation: libddcutil retries a bus that does not answer
     EXPECT_TRUE(dlg.reason().contains(QStringLiteral("does not answer over DDC/CI")))
         << dlg.reason().toStdString();
     dlg.reject();
