@@ -156,7 +156,7 @@ void TLDDCControlDlg::buildForm() {
 
 void TLDDCControlDlg::retranslate() {
     m_titleBar->setTitle(m_initialised && !m_supported
-                             ? tr("*DDC/CI - %1").arg(tr("Display adapter/slot not supported"))
+                             ? QStringLiteral("*DDC/CI - %1").arg(tr("Display adapter/slot not supported"))
                              : tr("Display color temperature"));
     m_labels[Brightness]->setText(tr("Luminance"));
     m_labels[Contrast]->setText(tr("Contrast"));

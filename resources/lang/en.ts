@@ -156,10 +156,6 @@
 <context>
     <name>TLDDCControlDlg</name>
     <message>
-        <source>*DDC/CI - %1</source>
-        <translation>*DDC/CI - %1</translation>
-    </message>
-    <message>
         <source>Display adapter/slot not supported</source>
         <translation>Display adapter/slot not supported</translation>
     </message>

@@ -156,10 +156,6 @@
 <context>
     <name>TLDDCControlDlg</name>
     <message>
-        <source>*DDC/CI - %1</source>
-        <translation>*DDC/CI - %1</translation>
-    </message>
-    <message>
         <source>Display adapter/slot not supported</source>
         <translation>Adaptateur graphique/port non pris en charge</translation>
     </message>
@@ -169,7 +165,7 @@
     </message>
     <message>
         <source>Luminance</source>
-        <translation>Luminance</translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>Contrast</source>

@@ -156,10 +156,6 @@
 <context>
     <name>TLDDCControlDlg</name>
     <message>
-        <source>*DDC/CI - %1</source>
-        <translation>*DDC/CI - %1</translation>
-    </message>
-    <message>
         <source>Display adapter/slot not supported</source>
         <translation>디스플레이 어댑터/슬롯이 지원되지 않습니다</translation>
     </message>
