@@ -110,6 +110,24 @@ TEST(DDCDialog, UnreadableContrastStaysDisabled) {
     EXPECT_TRUE(rig.monitor->writesOf(0x12).empty());
 }
 
+// Keys and a click on the groove change a slider without a drag; the monitor follows them too.
+TEST(DDCDialog, KeysAndClicksReachTheMonitor) {
+    DialogRig rig;
+    TLDDCControlDlg dlg(nullptr, rig.monitor->edid(), rig.factory());
+    ASSERT_TRUE(dlg.initialise());
+    QSlider* brightness = slider(dlg, "sliderBrightness");
+    QTest::keyClick(brightness, Qt::Key_Right);
+    EXPECT_EQ(brightness->value(), 41);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rig.monitor->reg(0x10).current == 41; }, 5000));
+    // A click at three quarters of the width of 0..60: trunc(0.75 * 61) = 45.
+    QSlider* contrast = slider(dlg, "sliderContrast");
+    const int x = contrast->width() * 3 / 4;
+    QTest::mouseClick(contrast, Qt::LeftButton, {}, QPoint(x, contrast->height() / 2));
+    EXPECT_EQ(contrast->value(), int(double(x) / contrast->width() * 61));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rig.monitor->reg(0x12).current == contrast->value(); }, 5000));
+    dlg.on_btnConfirm_clicked();
+}
+
 // Every reason for an unusable monitor gives the not-supported state with its own explanation.
 TEST(DDCDialog, NotSupportedSaysWhy) {
     struct Case {
