@@ -29,3 +29,7 @@ install(CODE "
     file(WRITE \"\${_root}/lib/systemd/user/tlvinputd.service\" \"\${_unit}\")
     message(STATUS \"Installing: \${_root}/lib/systemd/user/tlvinputd.service\")
 ")
+
+# Monitor control over DDC/CI: the plugin beside the driver, and i2c-dev loaded at boot.
+install(TARGETS tlddc LIBRARY DESTINATION ${TL_INSTALL_PKGDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/resources/modules-load.d/tltablet-i2c.conf DESTINATION lib/modules-load.d)

@@ -663,4 +663,71 @@
         <translation>Nein</translation>
     </message>
 </context>
+<context>
+    <name>TLDDCControlDlg</name>
+    <message>
+        <source>Display adapter/slot not supported</source>
+        <translation>Grafikadapter/Anschluss wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Display color temperature</source>
+        <translation>Farbtemperatur des Bildschirms</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>RGB Gain</source>
+        <translation>RGB-Verstärkung</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>No I2C bus found (/dev/i2c-*): the i2c-dev kernel module is not loaded.</source>
+        <translation>Kein I2C-Bus gefunden (/dev/i2c-*): Das Kernelmodul i2c-dev ist nicht geladen.</translation>
+    </message>
+    <message>
+        <source>No permission to use the I2C buses (/dev/i2c-*).</source>
+        <translation>Keine Berechtigung für die I2C-Busse (/dev/i2c-*).</translation>
+    </message>
+    <message>
+        <source>No display with this EDID was found on the I2C buses.</source>
+        <translation>Auf den I2C-Bussen wurde kein Bildschirm mit dieser EDID gefunden.</translation>
+    </message>
+    <message>
+        <source>Several displays send this EDID; none is adjusted.</source>
+        <translation>Mehrere Bildschirme senden diese EDID; keiner wird eingestellt.</translation>
+    </message>
+    <message>
+        <source>The DDC/CI library could not be loaded.</source>
+        <translation>Die DDC/CI-Bibliothek konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The display does not answer over DDC/CI (it may be switched off in the monitor&apos;s menu).</source>
+        <translation>Der Bildschirm antwortet nicht über DDC/CI (eventuell im Menü des Monitors abgeschaltet).</translation>
+    </message>
+</context>
 </TS>

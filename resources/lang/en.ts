@@ -663,4 +663,71 @@
         <translation>No</translation>
     </message>
 </context>
+<context>
+    <name>TLDDCControlDlg</name>
+    <message>
+        <source>Display adapter/slot not supported</source>
+        <translation>Display adapter/slot not supported</translation>
+    </message>
+    <message>
+        <source>Display color temperature</source>
+        <translation>Display color temperature</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Color Temperature</translation>
+    </message>
+    <message>
+        <source>RGB Gain</source>
+        <translation>RGB Gain</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>No I2C bus found (/dev/i2c-*): the i2c-dev kernel module is not loaded.</source>
+        <translation>No I2C bus found (/dev/i2c-*): the i2c-dev kernel module is not loaded.</translation>
+    </message>
+    <message>
+        <source>No permission to use the I2C buses (/dev/i2c-*).</source>
+        <translation>No permission to use the I2C buses (/dev/i2c-*).</translation>
+    </message>
+    <message>
+        <source>No display with this EDID was found on the I2C buses.</source>
+        <translation>No display with this EDID was found on the I2C buses.</translation>
+    </message>
+    <message>
+        <source>Several displays send this EDID; none is adjusted.</source>
+        <translation>Several displays send this EDID; none is adjusted.</translation>
+    </message>
+    <message>
+        <source>The DDC/CI library could not be loaded.</source>
+        <translation>The DDC/CI library could not be loaded.</translation>
+    </message>
+    <message>
+        <source>The display does not answer over DDC/CI (it may be switched off in the monitor&apos;s menu).</source>
+        <translation>The display does not answer over DDC/CI (it may be switched off in the monitor&apos;s menu).</translation>
+    </message>
+</context>
 </TS>

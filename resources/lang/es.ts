@@ -663,4 +663,71 @@
         <translation>No</translation>
     </message>
 </context>
+<context>
+    <name>TLDDCControlDlg</name>
+    <message>
+        <source>Display adapter/slot not supported</source>
+        <translation>Adaptador de pantalla/ranura no compatible</translation>
+    </message>
+    <message>
+        <source>Display color temperature</source>
+        <translation>Temperatura de color de la pantalla</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminancia</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Temperatura de color</translation>
+    </message>
+    <message>
+        <source>RGB Gain</source>
+        <translation>Ganancia RGB</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>No I2C bus found (/dev/i2c-*): the i2c-dev kernel module is not loaded.</source>
+        <translation>No se encontró ningún bus I2C (/dev/i2c-*): el módulo del kernel i2c-dev no está cargado.</translation>
+    </message>
+    <message>
+        <source>No permission to use the I2C buses (/dev/i2c-*).</source>
+        <translation>Sin permiso para usar los buses I2C (/dev/i2c-*).</translation>
+    </message>
+    <message>
+        <source>No display with this EDID was found on the I2C buses.</source>
+        <translation>No se encontró ninguna pantalla con este EDID en los buses I2C.</translation>
+    </message>
+    <message>
+        <source>Several displays send this EDID; none is adjusted.</source>
+        <translation>Varias pantallas envían este EDID; no se ajusta ninguna.</translation>
+    </message>
+    <message>
+        <source>The DDC/CI library could not be loaded.</source>
+        <translation>No se pudo cargar la biblioteca DDC/CI.</translation>
+    </message>
+    <message>
+        <source>The display does not answer over DDC/CI (it may be switched off in the monitor&apos;s menu).</source>
+        <translation>La pantalla no responde por DDC/CI (puede estar desactivado en el menú del monitor).</translation>
+    </message>
+</context>
 </TS>

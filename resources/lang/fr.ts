@@ -663,4 +663,71 @@
         <translation>Non</translation>
     </message>
 </context>
+<context>
+    <name>TLDDCControlDlg</name>
+    <message>
+        <source>Display adapter/slot not supported</source>
+        <translation>Adaptateur graphique/port non pris en charge</translation>
+    </message>
+    <message>
+        <source>Display color temperature</source>
+        <translation>Température de couleur de l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Température de couleur</translation>
+    </message>
+    <message>
+        <source>RGB Gain</source>
+        <translation>Gain RVB</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>No I2C bus found (/dev/i2c-*): the i2c-dev kernel module is not loaded.</source>
+        <translation>Aucun bus I2C trouvé (/dev/i2c-*) : le module noyau i2c-dev n&apos;est pas chargé.</translation>
+    </message>
+    <message>
+        <source>No permission to use the I2C buses (/dev/i2c-*).</source>
+        <translation>Pas d&apos;autorisation d&apos;utiliser les bus I2C (/dev/i2c-*).</translation>
+    </message>
+    <message>
+        <source>No display with this EDID was found on the I2C buses.</source>
+        <translation>Aucun écran avec cet EDID n&apos;a été trouvé sur les bus I2C.</translation>
+    </message>
+    <message>
+        <source>Several displays send this EDID; none is adjusted.</source>
+        <translation>Plusieurs écrans envoient cet EDID ; aucun n&apos;est réglé.</translation>
+    </message>
+    <message>
+        <source>The DDC/CI library could not be loaded.</source>
+        <translation>La bibliothèque DDC/CI n&apos;a pas pu être chargée.</translation>
+    </message>
+    <message>
+        <source>The display does not answer over DDC/CI (it may be switched off in the monitor&apos;s menu).</source>
+        <translation>L&apos;écran ne répond pas en DDC/CI (il est peut-être désactivé dans le menu du moniteur).</translation>
+    </message>
+</context>
 </TS>

@@ -663,4 +663,71 @@
         <translation>No</translation>
     </message>
 </context>
+<context>
+    <name>TLDDCControlDlg</name>
+    <message>
+        <source>Display adapter/slot not supported</source>
+        <translation>Scheda video/porta non supportata</translation>
+    </message>
+    <message>
+        <source>Display color temperature</source>
+        <translation>Temperatura colore dello schermo</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminanza</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Temperatura colore</translation>
+    </message>
+    <message>
+        <source>RGB Gain</source>
+        <translation>Guadagno RGB</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>No I2C bus found (/dev/i2c-*): the i2c-dev kernel module is not loaded.</source>
+        <translation>Nessun bus I2C trovato (/dev/i2c-*): il modulo del kernel i2c-dev non è caricato.</translation>
+    </message>
+    <message>
+        <source>No permission to use the I2C buses (/dev/i2c-*).</source>
+        <translation>Nessun permesso per usare i bus I2C (/dev/i2c-*).</translation>
+    </message>
+    <message>
+        <source>No display with this EDID was found on the I2C buses.</source>
+        <translation>Nessuno schermo con questo EDID trovato sui bus I2C.</translation>
+    </message>
+    <message>
+        <source>Several displays send this EDID; none is adjusted.</source>
+        <translation>Più schermi inviano questo EDID; nessuno viene regolato.</translation>
+    </message>
+    <message>
+        <source>The DDC/CI library could not be loaded.</source>
+        <translation>Impossibile caricare la libreria DDC/CI.</translation>
+    </message>
+    <message>
+        <source>The display does not answer over DDC/CI (it may be switched off in the monitor&apos;s menu).</source>
+        <translation>Lo schermo non risponde tramite DDC/CI (potrebbe essere disattivato nel menu del monitor).</translation>
+    </message>
+</context>
 </TS>

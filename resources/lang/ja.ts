@@ -663,4 +663,71 @@
         <translation>いいえ</translation>
     </message>
 </context>
+<context>
+    <name>TLDDCControlDlg</name>
+    <message>
+        <source>Display adapter/slot not supported</source>
+        <translation>ディスプレイアダプター/スロットはサポートされていません</translation>
+    </message>
+    <message>
+        <source>Display color temperature</source>
+        <translation>ディスプレイの色温度</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>輝度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>色温度</translation>
+    </message>
+    <message>
+        <source>RGB Gain</source>
+        <translation>RGB ゲイン</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>ユーザー</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>No I2C bus found (/dev/i2c-*): the i2c-dev kernel module is not loaded.</source>
+        <translation>I2C バスが見つかりません (/dev/i2c-*)。カーネルモジュール i2c-dev が読み込まれていません。</translation>
+    </message>
+    <message>
+        <source>No permission to use the I2C buses (/dev/i2c-*).</source>
+        <translation>I2C バス (/dev/i2c-*) を使用する権限がありません。</translation>
+    </message>
+    <message>
+        <source>No display with this EDID was found on the I2C buses.</source>
+        <translation>この EDID を持つディスプレイが I2C バス上に見つかりません。</translation>
+    </message>
+    <message>
+        <source>Several displays send this EDID; none is adjusted.</source>
+        <translation>複数のディスプレイがこの EDID を送信しています。どれも調整しません。</translation>
+    </message>
+    <message>
+        <source>The DDC/CI library could not be loaded.</source>
+        <translation>DDC/CI ライブラリを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The display does not answer over DDC/CI (it may be switched off in the monitor&apos;s menu).</source>
+        <translation>ディスプレイが DDC/CI に応答しません (モニターのメニューで無効になっている可能性があります)。</translation>
+    </message>
+</context>
 </TS>

@@ -663,4 +663,71 @@
         <translation>아니요</translation>
     </message>
 </context>
+<context>
+    <name>TLDDCControlDlg</name>
+    <message>
+        <source>Display adapter/slot not supported</source>
+        <translation>디스플레이 어댑터/슬롯이 지원되지 않습니다</translation>
+    </message>
+    <message>
+        <source>Display color temperature</source>
+        <translation>디스플레이 색온도</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>명암</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>색온도</translation>
+    </message>
+    <message>
+        <source>RGB Gain</source>
+        <translation>RGB 게인</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>사용자</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>No I2C bus found (/dev/i2c-*): the i2c-dev kernel module is not loaded.</source>
+        <translation>I2C 버스를 찾을 수 없습니다 (/dev/i2c-*): 커널 모듈 i2c-dev가 로드되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>No permission to use the I2C buses (/dev/i2c-*).</source>
+        <translation>I2C 버스(/dev/i2c-*)를 사용할 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>No display with this EDID was found on the I2C buses.</source>
+        <translation>I2C 버스에서 이 EDID를 가진 디스플레이를 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Several displays send this EDID; none is adjusted.</source>
+        <translation>여러 디스플레이가 이 EDID를 보냅니다. 어느 것도 조정하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The DDC/CI library could not be loaded.</source>
+        <translation>DDC/CI 라이브러리를 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The display does not answer over DDC/CI (it may be switched off in the monitor&apos;s menu).</source>
+        <translation>디스플레이가 DDC/CI에 응답하지 않습니다 (모니터 메뉴에서 꺼져 있을 수 있습니다).</translation>
+    </message>
+</context>
 </TS>

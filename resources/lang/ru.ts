@@ -663,4 +663,71 @@
         <translation>Нет</translation>
     </message>
 </context>
+<context>
+    <name>TLDDCControlDlg</name>
+    <message>
+        <source>Display adapter/slot not supported</source>
+        <translation>Видеоадаптер/разъём не поддерживается</translation>
+    </message>
+    <message>
+        <source>Display color temperature</source>
+        <translation>Цветовая температура дисплея</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Контрастность</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Цветовая температура</translation>
+    </message>
+    <message>
+        <source>RGB Gain</source>
+        <translation>Усиление RGB</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Пользовательский</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Подтвердить</translation>
+    </message>
+    <message>
+        <source>No I2C bus found (/dev/i2c-*): the i2c-dev kernel module is not loaded.</source>
+        <translation>Шина I2C не найдена (/dev/i2c-*): модуль ядра i2c-dev не загружен.</translation>
+    </message>
+    <message>
+        <source>No permission to use the I2C buses (/dev/i2c-*).</source>
+        <translation>Нет прав на использование шин I2C (/dev/i2c-*).</translation>
+    </message>
+    <message>
+        <source>No display with this EDID was found on the I2C buses.</source>
+        <translation>На шинах I2C не найден дисплей с этим EDID.</translation>
+    </message>
+    <message>
+        <source>Several displays send this EDID; none is adjusted.</source>
+        <translation>Несколько дисплеев передают этот EDID; ни один не настраивается.</translation>
+    </message>
+    <message>
+        <source>The DDC/CI library could not be loaded.</source>
+        <translation>Не удалось загрузить библиотеку DDC/CI.</translation>
+    </message>
+    <message>
+        <source>The display does not answer over DDC/CI (it may be switched off in the monitor&apos;s menu).</source>
+        <translation>Дисплей не отвечает по DDC/CI (возможно, отключено в меню монитора).</translation>
+    </message>
+</context>
 </TS>

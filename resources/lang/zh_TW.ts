@@ -663,4 +663,71 @@
         <translation>否</translation>
     </message>
 </context>
+<context>
+    <name>TLDDCControlDlg</name>
+    <message>
+        <source>Display adapter/slot not supported</source>
+        <translation>不支援此顯示卡/插槽</translation>
+    </message>
+    <message>
+        <source>Display color temperature</source>
+        <translation>顯示器色溫</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>對比</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>色溫</translation>
+    </message>
+    <message>
+        <source>RGB Gain</source>
+        <translation>RGB 增益</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>使用者</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>No I2C bus found (/dev/i2c-*): the i2c-dev kernel module is not loaded.</source>
+        <translation>找不到 I2C 匯流排 (/dev/i2c-*)：核心模組 i2c-dev 未載入。</translation>
+    </message>
+    <message>
+        <source>No permission to use the I2C buses (/dev/i2c-*).</source>
+        <translation>沒有使用 I2C 匯流排 (/dev/i2c-*) 的權限。</translation>
+    </message>
+    <message>
+        <source>No display with this EDID was found on the I2C buses.</source>
+        <translation>在 I2C 匯流排上找不到具有此 EDID 的顯示器。</translation>
+    </message>
+    <message>
+        <source>Several displays send this EDID; none is adjusted.</source>
+        <translation>多台顯示器傳送相同的 EDID；不調整任何一台。</translation>
+    </message>
+    <message>
+        <source>The DDC/CI library could not be loaded.</source>
+        <translation>無法載入 DDC/CI 函式庫。</translation>
+    </message>
+    <message>
+        <source>The display does not answer over DDC/CI (it may be switched off in the monitor&apos;s menu).</source>
+        <translation>顯示器未透過 DDC/CI 回應（可能已在顯示器選單中關閉）。</translation>
+    </message>
+</context>
 </TS>

@@ -3,12 +3,12 @@
 // and makes a hidraw node; reading that node polls the interrupt-IN endpoint, writing it sends
 // interrupt-OUT transfers, and libusb's string queries arrive as control transfers.
 //
-// The wire format: every message starts with a 48-byte header of big-endian 32-bit words (command,
-// seqnum, devid, direction, endpoint, then five command-specific words and 8 bytes: the setup packet
-// of a submit, in USB byte order). OUT data follows a submit; IN data follows its reply.
+// The USB/IP wire format and the device's standard requests are TLUsbIpDevice's; this file is the
+// tablet's HID function.
 
 #include "platform/TLHidPath.h"
 #include "tools/tablet-emulator/TLEmulatorLink.h"
+#include "tools/tablet-emulator/TLUsbIpDevice.h"
 
 #include <algorithm>
 #include <atomic>
@@ -32,92 +32,21 @@
 
 namespace {
 
-constexpr uint32_t kCmdSubmit = 1;
-constexpr uint32_t kCmdUnlink = 2;
-constexpr uint32_t kRetSubmit = 3;
-constexpr uint32_t kRetUnlink = 4;
-constexpr uint32_t kDirOut = 0;
-constexpr uint32_t kDirIn = 1;
-constexpr size_t kHeaderSize = 48;
-constexpr int kStatusStall = -32;     // -EPIPE
-constexpr int kStatusUnlinked = -104; // -ECONNRESET
-constexpr int kSpeedFull = 2;
+constexpr int kSpeedFull = TLUsbIpDevice::kSpeedFull;
 constexpr uint8_t kEndpointIn = 1;  // 0x81
 constexpr uint8_t kEndpointOut = 2; // 0x02
 constexpr uint16_t kMaxPacket = 64; // full-speed interrupt endpoints
 constexpr size_t kMaxQueuedReports = 64;
-constexpr size_t kMaxTransfer = 65536;
-constexpr uint16_t kLanguageEnglishUs = 0x0409;
 const char kVhciDir[] = "/sys/devices/platform/vhci_hcd.0";
-
-void putBe32(uint8_t* p, uint32_t v) {
-    p[0] = static_cast<uint8_t>(v >> 24);
-    p[1] = static_cast<uint8_t>(v >> 16);
-    p[2] = static_cast<uint8_t>(v >> 8);
-    p[3] = static_cast<uint8_t>(v);
-}
-
-uint32_t getBe32(const uint8_t* p) {
-    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
-}
 
 void putLe16(std::vector<uint8_t>& v, uint16_t x) {
     v.push_back(static_cast<uint8_t>(x));
     v.push_back(static_cast<uint8_t>(x >> 8));
 }
 
-bool readFull(int fd, uint8_t* p, size_t n) {
-    while (n > 0) {
-        const ssize_t r = ::read(fd, p, n);
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0)
-            return false;
-        p += r;
-        n -= static_cast<size_t>(r);
-    }
-    return true;
-}
-
-bool writeFull(int fd, const uint8_t* p, size_t n) {
-    while (n > 0) {
-        const ssize_t r = ::send(fd, p, n, MSG_NOSIGNAL);
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0)
-            return false;
-        p += r;
-        n -= static_cast<size_t>(r);
-    }
-    return true;
-}
-
-bool writeText(const std::string& path, const std::string& text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const ssize_t n = ::write(fd, text.data(), text.size());
-    ::close(fd);
-    return n == static_cast<ssize_t>(text.size());
-}
-
 std::string realPath(const std::string& path) {
     char buf[PATH_MAX];
     return ::realpath(path.c_str(), buf) ? std::string(buf) : std::string();
-}
-
-// The first free high-speed port of the virtual host controller, -1 when there is none. Status
-// lines: "hs  0000 004 000 00000000 000000 0-0" (hub, port, state 4 = free, ...).
-int freeVhciPort() {
-    std::ifstream f(std::string(kVhciDir) + "/status");
-    std::string line;
-    while (std::getline(f, line)) {
-        std::istringstream in(line);
-        std::string hub, port, state;
-        if (in >> hub >> port >> state && hub == "hs" && state == "004")
-            return std::atoi(port.c_str());
-    }
-    return -1;
 }
 
 void appendReportCount(std::vector<uint8_t>& d, unsigned count) {
@@ -197,15 +126,10 @@ std::vector<uint8_t> tlEmulatorConfigDescriptor(const TLUserHidDescription& d) {
 
 namespace {
 
-struct Header {
-    uint32_t command = 0, seqnum = 0, devid = 0, direction = 0, ep = 0;
-    uint32_t word[5] = {};
-    uint8_t setup[8] = {};
-};
-
-class TLUsbIpLink : public TLEmulatorLink {
+// The tablet's HID function on the generic USB/IP device core (TLUsbIpDevice).
+class TLUsbIpLink : public TLEmulatorLink, private TLUsbIpDevice::Function {
 public:
-    explicit TLUsbIpLink(bool verbose) : m_verbose(verbose) {}
+    explicit TLUsbIpLink(bool verbose) : m_verbose(verbose), m_device(*this, verbose) {}
     ~TLUsbIpLink() override { stop(); }
 
     void setStringHandler(StringHandler h) override { m_strings = std::move(h); }
@@ -217,33 +141,9 @@ public:
         m_description = description;
         m_hidraw.clear();
         m_reportDescriptor = tlEmulatorReportDescriptor(description);
-        m_port = freeVhciPort();
-        if (m_port < 0) {
-            std::fprintf(stderr, "no free port on %s (is vhci-hcd loaded, are we root?)\n", kVhciDir);
+        if (!m_device.attach(kSpeedFull))
             return false;
-        }
-        int sv[2];
-        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sv) != 0)
-            return false;
-        m_wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-        // The kernel looks the descriptor up in the table of the process that writes it.
-        const uint32_t devid = (1u << 16) | static_cast<uint32_t>(m_port + 2);
-        const std::string attach = std::to_string(m_port) + " " + std::to_string(sv[1]) + " " +
-                                   std::to_string(devid) + " " + std::to_string(kSpeedFull);
-        const bool attached = m_wakeFd >= 0 && writeText(std::string(kVhciDir) + "/attach", attach);
-        ::close(sv[1]);
-        if (!attached) {
-            std::fprintf(stderr, "cannot attach to %s/attach: %s\n", kVhciDir, std::strerror(errno));
-            ::close(sv[0]);
-            if (m_wakeFd >= 0)
-                ::close(m_wakeFd);
-            m_wakeFd = -1;
-            return false;
-        }
-        m_fd = sv[0];
-        m_stopping = false;
-        m_running = true;
-        m_thread = std::thread([this] { serve(); });
+        m_port = m_device.port();
         // Arrived once the kernel has made the hidraw node of the interface.
         for (int i = 0; i < 600 && m_hidraw.empty(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -258,27 +158,17 @@ public:
     }
 
     void stop() override {
-        if (!m_running)
+        if (!m_device.attached())
             return;
-        m_stopping = true;
-        writeText(std::string(kVhciDir) + "/detach", std::to_string(m_port));
-        const uint64_t one = 1;
-        if (::write(m_wakeFd, &one, sizeof one) < 0) {
-        }
-        if (m_thread.joinable())
-            m_thread.join();
-        ::close(m_fd);
-        ::close(m_wakeFd);
-        m_fd = m_wakeFd = -1;
+        m_device.detach();
         setPolling(false);
         std::lock_guard<std::mutex> lock(m_mutex);
         m_pendingIn.clear();
         m_heldOut.clear();
         m_queued.clear();
-        m_running = false;
     }
 
-    bool running() const override { return m_running; }
+    bool running() const override { return m_device.attached(); }
 
     size_t sendInputReport(const uint8_t* report, size_t len) override {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -355,129 +245,78 @@ private:
             m_connections(polling ? 1 : 0);
     }
 
-    // Caller holds m_mutex.
-    bool reply(const Header& request, int status, const uint8_t* data, size_t actualLength) {
-        std::vector<uint8_t> out(kHeaderSize, 0);
-        putBe32(&out[0], kRetSubmit);
-        putBe32(&out[4], request.seqnum); // devid, direction and endpoint stay 0
-        putBe32(&out[20], static_cast<uint32_t>(status));
-        putBe32(&out[24], static_cast<uint32_t>(actualLength));
-        if (request.direction == kDirIn && data)
-            out.insert(out.end(), data, data + actualLength);
-        return writeFull(m_fd, out.data(), out.size());
-    }
-
     // Completes pending IN transfers with queued reports. Caller holds m_mutex.
     void flushIn() {
         while (!m_pendingIn.empty() && !m_queued.empty()) {
             const PendingIn in = m_pendingIn.front();
             m_pendingIn.pop_front();
             const std::vector<uint8_t>& r = m_queued.front();
-            Header h;
-            h.seqnum = in.seqnum;
-            h.direction = kDirIn;
-            reply(h, 0, r.data(), std::min(r.size(), in.length));
+            m_device.complete(in.seqnum, true, 0, r.data(), std::min(r.size(), in.length));
             m_queued.pop_front();
         }
     }
 
-    void log(const char* fmt, int a, int b, int c) {
-        if (m_verbose)
-            std::printf(fmt, a, b, c);
-    }
-    void log(const char* fmt, int a, int b, const char* c) {
-        if (m_verbose)
-            std::printf(fmt, a, b, c);
+    // The device core answers the device's own descriptors, its status and SET_CONFIGURATION.
+    std::vector<uint8_t> deviceDescriptor() override { return tlEmulatorDeviceDescriptor(m_description); }
+    std::vector<uint8_t> configDescriptor() override { return tlEmulatorConfigDescriptor(m_description); }
+    bool stringDescriptor(int index, std::vector<uint8_t>& bytes) override {
+        return m_strings && m_strings(index, bytes);
     }
 
-    // A control transfer on endpoint 0: the answer's bytes, or false for a stall.
-    bool control(const uint8_t* setup, std::vector<uint8_t>& answer) {
-        const uint8_t type = setup[0], request = setup[1];
-        const uint16_t value = static_cast<uint16_t>(setup[2] | (setup[3] << 8));
-        const uint16_t index = static_cast<uint16_t>(setup[4] | (setup[5] << 8));
-        log("usb control %02X %02X %04X\n", type, request, value);
-        if (request == 6 && (type == 0x80 || type == 0x81)) { // GET_DESCRIPTOR
-            const uint8_t kind = static_cast<uint8_t>(value >> 8), number = static_cast<uint8_t>(value);
-            if (type == 0x80 && kind == 1) {
-                answer = tlEmulatorDeviceDescriptor(m_description);
-            } else if (type == 0x80 && kind == 2 && number == 0) {
-                answer = tlEmulatorConfigDescriptor(m_description);
-            } else if (type == 0x80 && kind == 3 && number == 0) {
-                answer = {4, 3};
-                putLe16(answer, kLanguageEnglishUs);
-            } else if (type == 0x80 && kind == 3) {
-                std::vector<uint8_t> bytes;
-                if (!m_strings || !m_strings(number, bytes) || bytes.size() > 253)
-                    return false;
-                answer = {static_cast<uint8_t>(bytes.size() + 2), 3};
-                answer.insert(answer.end(), bytes.begin(), bytes.end());
-            } else if (type == 0x81 && kind == 0x22 && index == m_description.interfaceNumber) {
+    // The interface's requests on endpoint 0: its report descriptor and the HID class requests.
+    bool control(const TLUsbIpDevice::Transfer& t, std::vector<uint8_t>& answer) override {
+        const uint8_t type = t.setup[0], request = t.setup[1];
+        const uint16_t value = static_cast<uint16_t>(t.setup[2] | (t.setup[3] << 8));
+        const uint16_t index = static_cast<uint16_t>(t.setup[4] | (t.setup[5] << 8));
+        bool ok = false;
+        answer.clear();
+        if (request == 6 && type == 0x81) { // GET_DESCRIPTOR of the interface
+            if ((value >> 8) == 0x22 && index == m_description.interfaceNumber) {
                 answer = m_reportDescriptor;
-            } else {
-                return false;
+                ok = true;
             }
-            return true;
-        }
-        if (request == 0 && (type & 0x80)) { // GET_STATUS
+        } else if (request == 0 && (type & 0x80)) { // GET_STATUS
             answer = {0, 0};
-            return true;
+            ok = true;
+        } else if ((request == 1 && (type & 0x7F) <= 2) ||    // CLEAR_FEATURE
+                   (request == 0x0A && type == 0x21) ||       // SET_IDLE
+                   (request == 0x0B && (type & 0x7F) == 1)) { // SET_INTERFACE / SET_PROTOCOL
+            ok = true;
         }
-        if ((request == 9 && type == 0x00) ||          // SET_CONFIGURATION
-            (request == 1 && (type & 0x7F) <= 2) ||    // CLEAR_FEATURE
-            (request == 0x0A && type == 0x21) ||       // SET_IDLE
-            (request == 0x0B && (type & 0x7F) == 1)) { // SET_INTERFACE / SET_PROTOCOL
-            answer.clear();
-            return true;
-        }
-        return false;
+        if (ok && !t.in && (type & 0x60) == 0x20 && request == 9 && m_outputs)
+            m_outputs(t.data); // SET_REPORT on the control pipe
+        return ok;
     }
 
-    void handleSubmit(const Header& h, std::vector<uint8_t>& data) {
-        const size_t length = h.word[1];
-        if (h.ep == 0) {
-            std::vector<uint8_t> answer;
-            const bool ok = control(h.setup, answer);
-            if (ok && h.direction == kDirOut && (h.setup[0] & 0x60) == 0x20 && h.setup[1] == 9 && m_outputs)
-                m_outputs(data); // SET_REPORT on the control pipe
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (!ok)
-                reply(h, kStatusStall, nullptr, 0);
-            else if (h.direction == kDirIn)
-                reply(h, 0, answer.data(), std::min(answer.size(), length));
-            else
-                reply(h, 0, nullptr, data.size());
-            return;
-        }
-        if (h.ep == kEndpointIn && h.direction == kDirIn) {
+    void submit(TLUsbIpDevice& device, const TLUsbIpDevice::Transfer& t) override {
+        if (t.endpoint == kEndpointIn && t.in) {
             setPolling(true);
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_pendingIn.push_back({h.seqnum, length});
+            m_pendingIn.push_back({t.seqnum, t.length});
             flushIn();
             return;
         }
-        if (h.ep == kEndpointOut && h.direction == kDirOut) {
+        if (t.endpoint == kEndpointOut && !t.in) {
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 if (m_wedged && m_passBeforeWedge > 0) {
                     --m_passBeforeWedge;
                 } else if (m_wedged) {
-                    m_heldOut.push_back(h.seqnum); // never completed; only an unlink ends it
+                    m_heldOut.push_back(t.seqnum); // never completed; only an unlink ends it
                     return;
                 }
             }
             if (m_outputs)
-                m_outputs(data);
-            std::lock_guard<std::mutex> lock(m_mutex);
-            reply(h, 0, nullptr, data.size());
+                m_outputs(t.data);
+            device.complete(t.seqnum, false, 0, nullptr, t.data.size());
             return;
         }
-        std::lock_guard<std::mutex> lock(m_mutex);
-        reply(h, kStatusStall, nullptr, 0);
+        device.complete(t.seqnum, t.in, TLUsbIpDevice::kStatusStall, nullptr, 0);
     }
 
-    void handleUnlink(const Header& h) {
-        const uint32_t target = h.word[0];
-        log("usb unlink %d (unlink %d)%s\n", static_cast<int>(target), static_cast<int>(h.seqnum), "");
+    bool unlink(uint32_t target) override {
+        if (m_verbose)
+            std::printf("usb unlink %d\n", static_cast<int>(target));
         bool pending = false, inGone = false;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -493,81 +332,24 @@ private:
                 m_heldOut.erase(out);
                 pending = true;
             }
-            // The reply echoes the unlink's own seqnum; the unlinked transfer gets no reply ever.
-            std::vector<uint8_t> ret(kHeaderSize, 0);
-            putBe32(&ret[0], kRetUnlink);
-            putBe32(&ret[4], h.seqnum);
-            putBe32(&ret[20], static_cast<uint32_t>(pending ? kStatusUnlinked : 0));
-            writeFull(m_fd, ret.data(), ret.size());
         }
         if (inGone)
             setPolling(false); // the hidraw node was closed
+        return pending;
     }
 
-    void serve() {
-        const char* ended = "";
-        for (;;) {
-            pollfd p[2] = {{m_fd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
-            if (::poll(p, 2, -1) < 0) {
-                if (errno == EINTR)
-                    continue;
-                ended = "poll failed";
-                break;
-            }
-            if (p[1].revents)
-                return; // stopped
-            uint8_t raw[kHeaderSize];
-            if (!readFull(m_fd, raw, sizeof raw)) {
-                ended = "the kernel closed the connection";
-                break;
-            }
-            Header h;
-            h.command = getBe32(raw);
-            h.seqnum = getBe32(raw + 4);
-            h.devid = getBe32(raw + 8);
-            h.direction = getBe32(raw + 12);
-            h.ep = getBe32(raw + 16);
-            for (int i = 0; i < 5; ++i)
-                h.word[i] = getBe32(raw + 20 + 4 * i);
-            std::memcpy(h.setup, raw + 40, 8);
-            if (h.command == kCmdSubmit) {
-                // transfer_flags, transfer_buffer_length, start_frame, number_of_packets, interval
-                const size_t length = h.word[1];
-                std::vector<uint8_t> data;
-                if (h.direction == kDirOut && length > 0) {
-                    data.resize(std::min(length, kMaxTransfer));
-                    if (length > kMaxTransfer || !readFull(m_fd, data.data(), length)) {
-                        ended = "a transfer too long or cut short";
-                        break;
-                    }
-                }
-                handleSubmit(h, data);
-            } else if (h.command == kCmdUnlink) {
-                handleUnlink(h);
-            } else {
-                ended = "an unknown command";
-                break;
-            }
-        }
-        if (!m_stopping)
-            std::fprintf(stderr, "USB connection ended: %s\n", ended);
-        setPolling(false);
-    }
+    void ended() override { setPolling(false); }
 
     bool m_verbose;
+    TLUsbIpDevice m_device;
     StringHandler m_strings;
     OutputHandler m_outputs;
     ConnectionHandler m_connections;
     TLUserHidDescription m_description;
     std::vector<uint8_t> m_reportDescriptor;
     int m_port = -1;
-    int m_fd = -1;
-    int m_wakeFd = -1;
     std::string m_hidraw;
-    std::thread m_thread;
-    std::atomic<bool> m_running{false};
-    std::atomic<bool> m_stopping{false};
-    mutable std::mutex m_mutex; // guards the socket's writes and everything below
+    mutable std::mutex m_mutex; // guards everything below
     bool m_polling = false;
     bool m_wedged = false;
     int m_passBeforeWedge = 0;

@@ -5,6 +5,8 @@
 #   kernel-session.sh COMMAND [ARG...]
 set -e
 modprobe -a vhci-hcd usbhid hid-generic uinput evdev
+# I2C device nodes and the USB-to-I2C bridge that carries the emulated monitor (tlmonitor).
+modprobe -a i2c-dev i2c-tiny-usb
 /lib/systemd/systemd-udevd --daemon
 udevadm trigger --action=add --subsystem-match=usb --subsystem-match=hidraw --subsystem-match=input \
     --subsystem-match=misc

@@ -1,0 +1,3 @@
+#include "platform/TLDdcBackend.h"
+
+ITLDdcBackend::~ITLDdcBackend() = default;
