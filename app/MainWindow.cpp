@@ -2,6 +2,7 @@
 #include "app/TLDriverSetup.h"
 #include "app/TLLanguage.h"
 #include "app/TLSettingsWiring.h"
+#include "display/TLDDCControlDlg.h"
 
 #include "config/TLConfigFiles.h"
 #include "config/TLConfigHolders.h"
@@ -308,6 +309,11 @@ QRect MainWindow::primaryScreenGeometry() const {
 
 void MainWindow::setCalibrationMode(bool on) {
     m_manager.setCalibrationMode(on);
+}
+
+void MainWindow::openDisplayAdjustment(const QByteArray& edid) {
+    TLDDCControlDlg dlg(this, std::vector<uint8_t>(edid.begin(), edid.end()));
+    dlg.showMonitor();
 }
 
 QString MainWindow::currentModel() const {

@@ -69,6 +69,7 @@ public:
     QList<TLScreenInfo> screenList(bool withThumbnails) const override;
     QRect primaryScreenGeometry() const override;
     void setCalibrationMode(bool on) override;
+    void openDisplayAdjustment(const QByteArray& edid) override;
 
     // Loads model's configuration (the user's file, else the shipped defaults; only the defaults
     // with defaultsOnly) into the current device configuration and the pages (only the current

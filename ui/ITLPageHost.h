@@ -3,6 +3,7 @@
 #include "config/TLScreenList.h"
 #include "core/TLTabletContext.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QRect>
 
@@ -28,4 +29,7 @@ public:
     virtual QRect primaryScreenGeometry() const;
     // While on, the pipeline maps the whole tablet onto the whole chosen monitor (calibration).
     virtual void setCalibrationMode(bool on);
+    // Brightness, contrast and colour of the monitor with this EDID (the display adjustment
+    // dialog, modal).
+    virtual void openDisplayAdjustment(const QByteArray& edid);
 };

@@ -569,7 +569,7 @@ void TLMappingPanel::updatePenDisplayButtons() {
     m_btnColor->setVisible(display);
     // A mirrored output would turn every correction the wrong way: no calibration there.
     m_btnCalibrate->setEnabled(display && single && entry->penDisplay && !entry->reflected);
-    m_btnColor->setEnabled(false);
+    m_btnColor->setEnabled(display && single && entry->penDisplay);
 }
 
 void TLMappingPanel::slot_switchScreen() {
@@ -829,7 +829,11 @@ void TLMappingPanel::on_btnMonitorCalibration_clicked() {
                                   m_comboRotate->currentIndex());
 }
 
-void TLMappingPanel::on_btnMonitorColor_clicked() {}
+void TLMappingPanel::on_btnMonitorColor_clicked() {
+    const TLScreenInfo* entry = chosenEntry();
+    if (entry && host())
+        host()->openDisplayAdjustment(entry->edid);
+}
 
 void TLMappingPanel::slot_CalibrateFinish(double Kx, double Ky, double Kcx, double Kcy) {
     editCurrentDeviceConfig([&](TLDeviceConfig& c) {

@@ -11,6 +11,7 @@ QRect ITLPageHost::primaryScreenGeometry() const {
     return {};
 }
 void ITLPageHost::setCalibrationMode(bool) {}
+void ITLPageHost::openDisplayAdjustment(const QByteArray&) {}
 
 TLPanel::TLPanel(ITLPageHost* host, QWidget* parent) : QWidget(parent), m_host(host) {
     setFixedSize(PageWidth, PageHeight);

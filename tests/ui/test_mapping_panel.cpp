@@ -36,8 +36,10 @@ public:
     QList<TLScreenInfo> screenList(bool) const override { return screens; }
     QRect primaryScreenGeometry() const override { return screens.isEmpty() ? QRect() : screens[0].geometry; }
     void setCalibrationMode(bool on) override { calibrationMode = on; }
+    void openDisplayAdjustment(const QByteArray& edid) override { adjusted << edid; }
 
     QList<TLScreenInfo> screens;
+    QList<QByteArray> adjusted;
     bool connected = true;
     bool calibrationMode = false;
     int applied = 0;
@@ -110,6 +112,7 @@ TEST_F(MappingPanel, WithoutMonitorsNothingIsDrawnOrDragged) {
 
 TEST_F(MappingPanel, ListsMonitorsAndSwitchesFromAllToTheFirst) {
     host.screens = twoMonitors();
+    host.screens[0].edid = QByteArray(128, '\x5a');
     auto page = makePage();
     QComboBox* combo = child<QComboBox>(page.get(), "comboCurrentScreen");
     ASSERT_EQ(combo->count(), 3);
@@ -127,8 +130,12 @@ TEST_F(MappingPanel, ListsMonitorsAndSwitchesFromAllToTheFirst) {
     EXPECT_EQ(currentDeviceConfig().mapping.monitorRect, QRect(1920, 0, 1280, 1024));
     page->slot_switchScreen();
     EXPECT_EQ(combo->currentIndex(), 0);
-    // Only the pen display's own monitor can be calibrated.
+    // Only the pen display's own monitor can be calibrated and adjusted; Color opens the adjustment
+    // of exactly that monitor.
     EXPECT_TRUE(child<QPushButton>(page.get(), "btnMonitorCalibration")->isEnabled());
+    ASSERT_TRUE(child<QPushButton>(page.get(), "btnMonitorColor")->isEnabled());
+    child<QPushButton>(page.get(), "btnMonitorColor")->click();
+    EXPECT_EQ(host.adjusted, QList<QByteArray>{host.screens[0].edid});
     combo->setCurrentIndex(1);
     EXPECT_FALSE(child<QPushButton>(page.get(), "btnMonitorCalibration")->isEnabled());
     EXPECT_FALSE(child<QPushButton>(page.get(), "btnMonitorColor")->isEnabled());
