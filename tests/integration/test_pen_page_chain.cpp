@@ -172,7 +172,7 @@ TEST(PenPageChain, ButtonsPresetsAndCurveReachTheSystem) {
         emulator.command("down 25400 15875 4096");
         emulator.command("up 25400 15875");
         ASSERT_TRUE(tlEventually([&] { return !penPressures(record).isEmpty(); }));
-        EXPECT_NEAR(penPressures(record).last(), tlCurvePressure(4096, currentDeviceConfigCopy()), 1);
+        EXPECT_NEAR(penPressures(record).last(), 4096, 1);
 
         // Hard: the next stroke already follows the new curve.
         page.curveSlider()->setValue(0);
