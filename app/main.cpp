@@ -2,9 +2,9 @@
 #include "app/SingleApplication.h"
 #include "app/TLDriverSetup.h"
 #include "app/TLLanguage.h"
+#include "app/TLSettingsCommand.h"
 #include "app/TLTrayWait.h"
 #include "app/TLUiWiring.h"
-#include "app/TLSettingsCommand.h"
 #include "app/TLWintabWiring.h"
 #include "config/TLConfigFiles.h"
 #include "config/TLConfigHolders.h"
@@ -56,6 +56,10 @@ int main(int argc, char* argv[]) {
     // device); the window then lives on the offscreen platform.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Every window draws with the raster engine: without the X connection's OpenGL integration the
+    // tray program does not load a GL driver (with a software renderer, tens of megabytes).
+    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     QCoreApplication::setOrganizationName(QStringLiteral(TL_ORGANIZATION_NAME));
     QCoreApplication::setApplicationName(QStringLiteral(TL_APPLICATION_NAME));
     QGuiApplication::setDesktopFileName(QStringLiteral("tltablet"));

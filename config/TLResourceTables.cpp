@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 
 TLResourceTables& TLResourceTables::instance() {
     static TLResourceTables tables;
@@ -9,16 +10,17 @@ TLResourceTables& TLResourceTables::instance() {
 }
 
 void TLResourceTables::build(const QString& root) {
-    QMap<QString, QImage> pictures;
+    QMap<QString, QString> pictures;
     QMap<QString, QSharedPointer<const TLDesignLayout>> layouts;
 
     for (const QString& folder : {QStringLiteral("/image/pen"), QStringLiteral("/image/tablet")}) {
         const QDir dir(root + folder);
         const QFileInfoList files = dir.entryInfoList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
         for (const QFileInfo& info : files) {
-            QImage image;
-            if (image.load(info.filePath()))
-                pictures.insert(info.fileName().toUpper(), image);
+            // The header only: decoding waits until the picture is shown.
+            QImageReader reader(info.filePath());
+            if (reader.canRead() && reader.size().isValid())
+                pictures.insert(info.fileName().toUpper(), info.filePath());
         }
     }
     const QDir layoutDir(root + QStringLiteral("/layout"));
@@ -30,6 +32,10 @@ void TLResourceTables::build(const QString& root) {
     }
 
     QWriteLocker locker(&m_lock);
+    {
+        QMutexLocker decoded(&m_decodeLock);
+        m_decoded.clear();
+    }
     m_pictures.swap(pictures);
     m_layouts.swap(layouts);
     m_built = true;
@@ -41,8 +47,16 @@ bool TLResourceTables::isBuilt() const {
 }
 
 QImage TLResourceTables::tabletPicture(const QString& name) const {
+    const QString key = (name + QStringLiteral(".png")).toUpper();
     QReadLocker locker(&m_lock);
-    return m_pictures.value((name + QStringLiteral(".png")).toUpper());
+    const auto path = m_pictures.constFind(key);
+    if (path == m_pictures.constEnd())
+        return QImage();
+    QMutexLocker decoded(&m_decodeLock);
+    auto it = m_decoded.find(key);
+    if (it == m_decoded.end())
+        it = m_decoded.insert(key, QImage(*path));
+    return *it;
 }
 
 QSharedPointer<const TLDesignLayout> TLResourceTables::tabletLayout(const QString& model) const {

@@ -4,19 +4,21 @@
 
 #include <QImage>
 #include <QMap>
+#include <QMutex>
 #include <QReadWriteLock>
 #include <QSharedPointer>
 #include <QString>
 
 // The start-up tables of product pictures and tablet layouts, filled once from the resources
 // (":/res/image/pen/", ":/res/image/tablet/", ":/res/layout/") and read by the settings pages.
-// Pictures are QImage so that nothing here needs a GUI connection.
+// Pictures are QImage so that nothing here needs a GUI connection. A picture is decoded when it is
+// first asked for and kept from then on: the program in the tray holds none of the other models'.
 class TLResourceTables {
 public:
     static TLResourceTables& instance();
 
     // Fills both tables from <root>/image/pen, <root>/image/tablet and <root>/layout, replacing what
-    // was there. Pictures that fail to load and layouts that fail to parse are left out.
+    // was there. Pictures that are not readable images and layouts that fail to parse are left out.
     void build(const QString& root = QStringLiteral(":/res"));
     bool isBuilt() const;
 
@@ -31,7 +33,9 @@ public:
 private:
     mutable QReadWriteLock m_lock;
     bool m_built = false;
-    QMap<QString, QImage> m_pictures;                              // upper-cased file name
+    QMap<QString, QString> m_pictures;       // upper-cased file name -> path
+    mutable QMap<QString, QImage> m_decoded; // the pictures asked for so far
+    mutable QMutex m_decodeLock;
     QMap<QString, QSharedPointer<const TLDesignLayout>> m_layouts; // upper-cased file name
 };
 

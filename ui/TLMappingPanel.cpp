@@ -49,13 +49,26 @@ void TLScreenPanel::layOut(const QList<TLScreenInfo>& list) {
     update();
 }
 
+// Screenshots only while the miniature is on screen: a hidden page (the program usually sits in
+// the tray) holds no pictures of the desktop.
 void TLScreenPanel::rebuild() {
-    layOut(m_source ? m_source(true) : QList<TLScreenInfo>());
+    layOut(m_source ? m_source(isVisible()) : QList<TLScreenInfo>());
     emit screenUpdated();
 }
 
+void TLScreenPanel::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    refreshThumbnails();
+}
+
+void TLScreenPanel::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    for (Entry& e : m_entries)
+        e.info.thumbnail = QImage();
+}
+
 void TLScreenPanel::refreshThumbnails() {
-    if (!m_source)
+    if (!m_source || !isVisible())
         return;
     const QList<TLScreenInfo> fresh = m_source(true);
     if (fresh.size() != m_entries.size())
