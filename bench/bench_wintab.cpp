@@ -2,8 +2,8 @@
 // open contexts, broadcasting its messages to connected libraries, the bare block lock, and taking
 // over the lock from a library process killed while it held it.
 #include "tests/wintab/TLWintabTestEnv.h"
-#include "wintab_server/WintabManager.h"
 #include "wintab/InterprocessCommunication.h"
+#include "wintab_server/WintabManager.h"
 
 #include <benchmark/benchmark.h>
 

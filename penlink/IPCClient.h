@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/TLPenlinkPlatform.h"
 #include "platform/ITLWintabPlatform.h"
+#include "platform/TLPenlinkPlatform.h"
 #include "wintab/InterprocessCommunication.h"
 
 #include <condition_variable>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/TLPenlinkPlatform.h"
 #include "penlink/TLTimedLock.h"
+#include "platform/TLPenlinkPlatform.h"
 #include "wintab/SharedBlockAccess.h"
 
 #include <atomic>
