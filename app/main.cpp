@@ -64,7 +64,7 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    const QString rcc = QCoreApplication::applicationDirPath() + QStringLiteral("/TLTablet.rcc");
+    const QString rcc = TLConfigFiles::programDataDir() + QStringLiteral("/TLTablet.rcc");
     if (!QResource::registerResource(rcc))
         QTextStream(stdout) << "resource file missing: " << rcc << Qt::endl;
     buildResourceTables();
