@@ -57,8 +57,8 @@ run_ctest() {
 }
 
 # build_packages: the Debian packages (debian/) from a copy of the sources in build-deb/, with
-# debian/changelog written from the project's version; lintian checks them (no errors allowed; the
-# warnings kept on purpose are listed, with the reason, in debian/lintian-kept).
+# debian/changelog written from the project's version; lintian checks them (errors fail the build,
+# warnings are shown).
 build_packages() {
     local version out src stamp launcher=""
     version=$(sed -n 's/^project(TLTablet VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
@@ -87,7 +87,7 @@ build_packages() {
     echo "== packages in $out:"
     ls -l "$out"/*.deb
     echo "== lintian"
-    lintian --fail-on error --suppress-tags-from-file "$ROOT/debian/lintian-kept" "$out"/*.changes
+    lintian --fail-on error "$out"/*.changes
 }
 
 cmd=${1:-}
