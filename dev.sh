@@ -79,8 +79,8 @@ build_packages() {
         >"$src/debian/changelog"
     command -v ccache >/dev/null && launcher="-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
     echo "== building the packages (log: $out/build.log)"
-    if ! (cd "$src" && TL_DEB_CMAKE_ARGS="$launcher" DEB_BUILD_OPTIONS="nocheck parallel=$JOBS" \
-        dpkg-buildpackage -b -us -uc >"$out/build.log" 2>&1); then
+    if ! (cd "$src" && TL_DEB_CMAKE_ARGS="$launcher" TL_DEB_PREBUILT="${TL_DEB_PREBUILT:-}" \
+        DEB_BUILD_OPTIONS="nocheck parallel=$JOBS" dpkg-buildpackage -b -us -uc >"$out/build.log" 2>&1); then
         tail -n 40 "$out/build.log"
         return 1
     fi
@@ -117,6 +117,9 @@ test)
     echo "== plain build"
     # Options given explicitly: an earlier 'run' configures the same folder without tests.
     configure_build build -DTL_BUILD_TESTS=ON -DTL_BUILD_BENCH=ON
+    # The packages of this build, for the package test in the virtual machine (packing the plain
+    # build, not building a fourth time; ./dev.sh package builds them the release way).
+    TL_DEB_PREBUILT="$ROOT/build" build_packages
     run_ctest build
     ;;
 package)
