@@ -2,6 +2,7 @@
 #include "app/SingleApplication.h"
 #include "app/TLDriverSetup.h"
 #include "app/TLLanguage.h"
+#include "app/TLVersion.h"
 #include "app/TLWintabWiring.h"
 #include "config/TLConfigFiles.h"
 #include "config/TLConfigHolders.h"
@@ -15,6 +16,8 @@
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -40,6 +43,13 @@ void quitOnSignals(QCoreApplication& app) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Answered before anything starts: no display, no single-instance guard.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("TLTablet %s\n", qPrintable(tlVersionString()));
+            return 0;
+        }
+    }
     // Without a display the pipeline still runs (tablets, injection through the virtual input
     // device); the window then lives on the offscreen platform.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
