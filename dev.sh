@@ -5,6 +5,7 @@
 #                   and each fuzz harness briefly in a clang build
 #   ./dev.sh fuzz [seconds]   build the libFuzzer harnesses with clang and run each one
 #   ./dev.sh build  install and build only
+#   ./dev.sh package  build the Debian packages into build-deb/ and check them with lintian
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
@@ -21,6 +22,8 @@ PACKAGES=(
     # busybox, and what runs inside (udev, libinput's tools).
     qemu-system-x86 linux-image-amd64 busybox-static udev libinput-tools xz-utils cpio
     desktop-file-utils trayer imagemagick x11-apps
+    # Keys on Wayland sessions (the service's uinput keyboard) and the Debian packages.
+    libxkbcommon-dev libxkbcommon-x11-dev debhelper dpkg-dev fakeroot lintian
 )
 
 install_packages() {
@@ -87,6 +90,40 @@ run_fuzz() {
     [ "$found" = 1 ] || { echo "== no fuzz harness was built"; return 1; }
 }
 
+# build_packages: the Debian packages (debian/) from a copy of the sources in build-deb/, with
+# debian/changelog written from the project's version; lintian checks them (errors fail the build,
+# warnings are shown).
+build_packages() {
+    local version out src stamp launcher=""
+    version=$(sed -n 's/^project(TLTablet VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+    out="$ROOT/build-deb"
+    src="$out/tltablet-$version"
+    rm -rf "$out"
+    mkdir -p "$src"
+    if git -C "$ROOT" rev-parse --git-dir >/dev/null 2>&1; then
+        git -C "$ROOT" ls-files -z --cached --others --exclude-standard |
+            tar -C "$ROOT" --null -T - -cf - | tar -C "$src" -xf -
+        stamp=$(git -C "$ROOT" log -1 --format=%ct)
+    else
+        tar -C "$ROOT" --exclude='./build*' -cf - . | tar -C "$src" -xf -
+        stamp=$(date +%s)
+    fi
+    printf 'tltablet (%s) unstable; urgency=medium\n\n  * Release %s.\n\n -- %s  %s\n' \
+        "$version" "$version" "TLTablet developers <developers@tltablet.org>" "$(date -R -d "@$stamp")" \
+        >"$src/debian/changelog"
+    command -v ccache >/dev/null && launcher="-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+    echo "== building the packages (log: $out/build.log)"
+    if ! (cd "$src" && TL_DEB_CMAKE_ARGS="$launcher" TL_DEB_PREBUILT="${TL_DEB_PREBUILT:-}" \
+        DEB_BUILD_OPTIONS="nocheck parallel=$JOBS" dpkg-buildpackage -b -us -uc >"$out/build.log" 2>&1); then
+        tail -n 40 "$out/build.log"
+        return 1
+    fi
+    echo "== packages in $out:"
+    ls -l "$out"/*.deb
+    echo "== lintian"
+    lintian --fail-on error "$out"/*.changes
+}
+
 cmd=${1:-}
 case "$cmd" in
 build)
@@ -119,7 +156,14 @@ test)
     echo "== plain build"
     # Options given explicitly: an earlier 'run' configures the same folder without tests.
     configure_build build -DTL_BUILD_TESTS=ON -DTL_BUILD_BENCH=ON
+    # The packages of this build, for the package test in the virtual machine (packing the plain
+    # build, not building a fourth time; ./dev.sh package builds them the release way).
+    TL_DEB_PREBUILT="$ROOT/build" build_packages
     run_ctest build
+    ;;
+package)
+    install_packages
+    build_packages
     ;;
 fuzz)
     install_packages
@@ -127,7 +171,7 @@ fuzz)
     run_fuzz "${2:-60}"
     ;;
 *)
-    sed -n '2,8p' "$0"
+    sed -n '2,9p' "$0"
     exit 2
     ;;
 esac

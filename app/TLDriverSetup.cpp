@@ -8,11 +8,13 @@
 #include "core/TLMonitorList.h"
 #include "core/TLScreenMapping.h"
 #include "core/TLUsbListener.h"
+#include "core/WinServiceKeyboard.h"
 #include "platform/linux/TLLinuxDeviceWatcher.h"
 #include "platform/linux/TLLinuxHidService.h"
 #include "platform/linux/TLLogindSessions.h"
 #include "platform/linux/TLXRandrMonitorSource.h"
 #include "platform/linux/TLXTestKeyboard.h"
+#include "platform/linux/TLXkbKeyCodeMap.h"
 #include "wintab_server/WinPenDevice.h"
 
 #include <QTextStream>
@@ -57,7 +59,18 @@ TLApplicationManagerServices TLDriverSetup::managerServices() const {
     s.makeInjector = [hid, display, makePublisher]() -> std::shared_ptr<ITLEventInvoker> {
         TLEventInvokerServices services;
         services.hid = hid;
-        services.keyboard = TLXTestKeyboard::open(display);
+        // XTest reaches the X clients only: on a Wayland session (or an X server without XTest)
+        // keys are typed on the service's keyboard, through the session's keyboard map.
+        if (!tlIsWaylandSession())
+            services.keyboard = TLXTestKeyboard::open(display);
+        if (!services.keyboard) {
+            if (auto keymap = TLXkbKeyCodeMap::forSession(display)) {
+                std::printf("keys through the virtual input device (keyboard map: %s)\n",
+                            keymap->source().c_str());
+                std::fflush(stdout);
+                services.keyboard = std::make_shared<WinServiceKeyboard>(std::move(keymap), hid);
+            }
+        }
         services.sessions = std::make_shared<TLLogindSessions>();
         services.makePenSink = [hid, makePublisher]() -> std::shared_ptr<ITLPenSink> {
             return std::make_shared<WinPenDevice>(hid, makePublisher ? makePublisher() : nullptr);

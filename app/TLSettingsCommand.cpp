@@ -63,6 +63,7 @@ QString tlSettingsCommandUsage() {
                           "  --export FILE   write all settings into the settings package FILE\n"
                           "  --import FILE   replace the settings with those of the package FILE\n"
                           "  --reset MODEL   reset the settings of a tablet model to the defaults\n"
+                          "  --version       print the version\n"
                           "  --help          show this list\n"
                           "A running driver reloads its settings after --import and --reset.\n"
                           "Exit status: 0 on success, 2 when the package is refused or a file cannot be "

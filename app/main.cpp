@@ -5,6 +5,7 @@
 #include "app/TLSettingsCommand.h"
 #include "app/TLTrayWait.h"
 #include "app/TLUiWiring.h"
+#include "app/TLVersion.h"
 #include "app/TLWintabWiring.h"
 #include "config/TLConfigFiles.h"
 #include "config/TLConfigHolders.h"
@@ -18,6 +19,8 @@
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -43,6 +46,13 @@ void quitOnSignals(QCoreApplication& app) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Answered before anything starts: no display, no single-instance guard.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("TLTablet %s\n", qPrintable(tlVersionString()));
+            return 0;
+        }
+    }
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -84,7 +94,7 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    const QString rcc = QCoreApplication::applicationDirPath() + QStringLiteral("/TLTablet.rcc");
+    const QString rcc = TLConfigFiles::programDataDir() + QStringLiteral("/TLTablet.rcc");
     if (!QResource::registerResource(rcc))
         QTextStream(stdout) << "resource file missing: " << rcc << Qt::endl;
     buildResourceTables();

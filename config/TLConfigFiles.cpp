@@ -535,7 +535,14 @@ QString TLConfigFiles::defaultConfigDir() {
         if (!settings().defaultDirOverride.isEmpty())
             return settings().defaultDirOverride;
     }
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/conf/default");
+    return programDataDir() + QStringLiteral("/conf/default");
+}
+
+QString TLConfigFiles::programDataDir() {
+    const QString own = QCoreApplication::applicationDirPath();
+    if (QFileInfo::exists(own + QStringLiteral("/TLTablet.rcc")))
+        return own;
+    return QDir::cleanPath(own + QStringLiteral("/" TL_DATA_FROM_PROGRAM));
 }
 
 QString TLConfigFiles::userConfigRoot() {

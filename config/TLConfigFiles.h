@@ -27,6 +27,9 @@
 // Reading a file that is missing or does not parse leaves the target record unchanged.
 class TLConfigFiles {
 public:
+    // The folder of the program's data (TLTablet.rcc, conf/default): the program's own folder in a
+    // build tree, else the installed data folder found from the program's location.
+    static QString programDataDir();
     static QString defaultConfigDir();
     static QString userConfigRoot();
     // These two create the user root, "usr" and "app" first when they are missing.

@@ -155,6 +155,13 @@ Report digitizerReport(uint8_t status, uint16_t x, uint16_t y, uint16_t pressure
     return r;
 }
 
+Report keyboardReport(uint16_t keyCode, bool down) {
+    Report r = emptyReport(KindKeyboard, KeyboardTag);
+    r[3] = down ? 1 : 0;
+    putU16(r, 4, keyCode);
+    return r;
+}
+
 DecodeResult decodeReport(const uint8_t* data, size_t length, State& state, std::vector<Action>& actions) {
     if (data == nullptr || length != ReportLength)
         return DecodeResult::WrongLength;
@@ -178,6 +185,13 @@ DecodeResult decodeReport(const uint8_t* data, size_t length, State& state, std:
             return DecodeResult::UnknownKind;
         decodeDigitizer(data, next, out);
         break;
+    case KindKeyboard: {
+        const int32_t code = getU16(data, 4);
+        if (data[2] != KeyboardTag || data[3] > 1 || code < 1 || code > MaxKeyCode)
+            return DecodeResult::UnknownKind;
+        out.push_back(make(Action::Key, code, data[3] == 1));
+        break;
+    }
     default:
         return DecodeResult::UnknownKind;
     }
@@ -188,8 +202,8 @@ DecodeResult decodeReport(const uint8_t* data, size_t length, State& state, std:
 
 std::string Action::toString() const {
     static const char* names[] = {"MouseMove",    "MouseButton", "MouseWheel", "PointerMove", "PointerButton",
-                                  "PenProximity", "PenMove",     "PenTouch",   "PenButton"};
-    std::string s = type <= PenButton ? names[type] : "?";
+                                  "PenProximity", "PenMove",     "PenTouch",   "PenButton",   "Key"};
+    std::string s = type <= Key ? names[type] : "?";
     switch (type) {
     case MouseMove:
     case PointerMove:

@@ -18,11 +18,14 @@ constexpr uint8_t ReportId = 9;
 constexpr int WriteTimeoutMs = 5;
 
 // Byte 1 of a report.
-enum Kind : uint8_t { KindRelativeMouse = 5, KindAbsolutePointer = 7, KindDigitizer = 10 };
+enum Kind : uint8_t { KindRelativeMouse = 5, KindAbsolutePointer = 7, KindDigitizer = 10, KindKeyboard = 12 };
 // Byte 2 of a report of the given kind.
 constexpr uint8_t RelativeMouseTag = 3;
 constexpr uint8_t AbsolutePointerTag = 1;
 constexpr uint8_t DigitizerTag = 2;
+constexpr uint8_t KeyboardTag = 4;
+// Key codes of a keyboard report: the Linux input layer's (evdev) codes 1..MaxKeyCode.
+constexpr int32_t MaxKeyCode = 0x2FF;
 
 // Button bits of the relative-mouse and absolute-pointer reports.
 enum ButtonBit : uint8_t { ButtonLeft = 1, ButtonRight = 2, ButtonMiddle = 4 };
@@ -46,6 +49,8 @@ using Report = std::array<uint8_t, ReportLength>;
 Report relativeMouseReport(uint8_t buttons, int8_t wheel);
 Report absolutePointerReport(uint16_t x, uint16_t y, uint8_t buttons);
 Report digitizerReport(uint8_t status, uint16_t x, uint16_t y, uint16_t pressure, int8_t tiltX, int8_t tiltY);
+// One key of the service's keyboard pressed or released (keys on sessions that XTest does not reach).
+Report keyboardReport(uint16_t keyCode, bool down);
 
 // One input action decoded from a report.
 struct Action {
@@ -59,6 +64,7 @@ struct Action {
         PenMove,       // x, y (0..32767), pressure (0..8191), tiltX, tiltY (degrees)
         PenTouch,      // code = Tool, on = touching
         PenButton,     // code = 1 or 2 (barrel buttons), on = pressed
+        Key,           // code = evdev key code, on = pressed
     };
     enum Button : int32_t { Left = 1, Right = 2, Middle = 3 };
     enum Tool : int32_t { Pen = 1, Eraser = 2 };

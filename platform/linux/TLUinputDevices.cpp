@@ -76,6 +76,19 @@ EvdevPtr describeMouse() {
     return dev;
 }
 
+EvdevPtr describeKeyboard() {
+    EvdevPtr dev = newDevice("TLTablet virtual keyboard");
+    if (!dev)
+        return dev;
+    // The keyboard keys, not the mouse and joystick buttons (BTN_MISC..BTN_GEAR_UP): a device with
+    // those would be taken for a pointer.
+    for (unsigned int code = KEY_ESC; code <= static_cast<unsigned int>(tlvi::MaxKeyCode); ++code) {
+        if (code < BTN_MISC || code > BTN_GEAR_UP)
+            libevdev_enable_event_code(dev.get(), EV_KEY, code, nullptr);
+    }
+    return dev;
+}
+
 uint16_t buttonCode(int32_t button) {
     switch (button) {
     case tlvi::Action::Left:
@@ -91,7 +104,8 @@ uint16_t buttonCode(int32_t button) {
 
 std::unique_ptr<TLUinputDevices> TLUinputDevices::create() {
     std::unique_ptr<TLUinputDevices> self(new TLUinputDevices());
-    const EvdevPtr descriptions[DeviceCount] = {describePen(), describePointer(), describeMouse()};
+    const EvdevPtr descriptions[DeviceCount] = {describePen(), describePointer(), describeMouse(),
+                                                describeKeyboard()};
     for (int i = 0; i < DeviceCount; ++i) {
         if (!descriptions[i] ||
             libevdev_uinput_create_from_device(descriptions[i].get(), LIBEVDEV_UINPUT_OPEN_MANAGED,
@@ -161,6 +175,11 @@ std::vector<TLUinputDevices::Event> TLUinputDevices::translate(const std::vector
             break;
         case Action::PenButton:
             emit(Pen, EV_KEY, a.code == 1 ? BTN_STYLUS : BTN_STYLUS2, a.on ? 1 : 0);
+            break;
+        case Action::Key:
+            // Each key event is a frame of its own, so a press and its release never merge.
+            emit(Keyboard, EV_KEY, static_cast<uint16_t>(a.code), a.on ? 1 : 0);
+            sync(Keyboard);
             break;
         }
     }

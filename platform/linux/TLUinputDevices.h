@@ -6,12 +6,13 @@
 #include <memory>
 #include <vector>
 
-// Virtual input through uinput (libevdev): three devices, a pen tablet (absolute X/Y 0..32767,
-// pressure 0..8191, tilt, pen and eraser tools, touch, two stylus buttons), an absolute pointer
-// and a relative mouse with a wheel.
+// Virtual input through uinput (libevdev): four devices, a pen tablet (absolute X/Y 0..32767,
+// pressure 0..8191, tilt, pen and eraser tools, touch, two stylus buttons), an absolute pointer,
+// a relative mouse with a wheel and a keyboard (every key code below KEY_MAX: the compositor of a
+// Wayland session reads it like any keyboard and applies its own keymap).
 class TLUinputDevices : public ITLVirtualInputBackend {
 public:
-    enum Device : uint8_t { Pen, Pointer, Mouse, DeviceCount };
+    enum Device : uint8_t { Pen, Pointer, Mouse, Keyboard, DeviceCount };
     // One evdev event for one of the devices.
     struct Event {
         Device device;

@@ -115,6 +115,13 @@ bool TLXTestPointer::apply(const std::vector<tlvi::Action>& actions) {
             break;
         case Action::PenProximity:
             break;
+        case Action::Key:
+            // X servers number the keys of the Linux input layer 8 higher; X key codes end at 255.
+            if (a.code + 8 > 255)
+                return false;
+            XTestFakeKeyEvent(m_display, static_cast<unsigned int>(a.code + 8), a.on ? True : False,
+                              CurrentTime);
+            break;
         }
     }
     return !trap.failed();

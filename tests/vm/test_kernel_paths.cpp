@@ -6,10 +6,12 @@
 #include "core/TLTablet.h"
 #include "core/TLTabletSearch.h"
 #include "core/TLUsbListener.h"
+#include "core/WinServiceKeyboard.h"
 #include "platform/TLVirtualInput.h"
 #include "platform/linux/TLHidraw.h"
 #include "platform/linux/TLLinuxDeviceWatcher.h"
 #include "platform/linux/TLLinuxHidService.h"
+#include "platform/linux/TLXkbKeyCodeMap.h"
 #include "tests/support/TLEmulatorProcess.h"
 #include "tests/support/TLHotplugRecorder.h"
 #include "tests/support/TLStrokeScript.h"
@@ -464,4 +466,146 @@ TEST(KernelUdevRule, TagsTheTabletsNodesAndUinputForTheSeatUser) {
         EXPECT_TRUE(info.contains(QRegExp("\\nCURRENT_TAGS=[^\\n]*:uaccess:"))) << node.toStdString() << "\n"
                                                                                 << info.toStdString();
     }
+}
+
+// Keys on a Wayland session: the service's uinput keyboard as libinput reads it. Ctrl+Z, as an express
+// key bound to it sends it, gives KEY_LEFTCTRL and KEY_Z; with a German keymap the action "Z" presses
+// the key that types z there (the US layout's Y key).
+TEST(KernelVirtualInput, ServiceKeyboardTypesThroughTheSessionKeymap) {
+    REQUIRE_MACHINE();
+    VinputService service(QStringLiteral("uinput"));
+    ASSERT_TRUE(service.serving()) << service.errors().toStdString();
+    ASSERT_TRUE(eventually([] { return !eventNode(QStringLiteral("TLTablet virtual keyboard")).isEmpty(); }));
+    run(QStringLiteral("udevadm"), {"settle", "--timeout=20"});
+
+    QProcess libinput;
+    libinput.setProcessChannelMode(QProcess::MergedChannels);
+    libinput.start(QStringLiteral("stdbuf"), {"-oL", "libinput", "debug-events", "--show-keycodes"});
+    ASSERT_TRUE(libinput.waitForStarted(10000));
+    QString out;
+    auto saw = [&](const QStringList& needles) {
+        return eventually(
+            [&] {
+                libinput.waitForReadyRead(50);
+                out += QString::fromUtf8(libinput.readAll());
+                return std::all_of(needles.begin(), needles.end(),
+                                   [&](const QString& n) { return out.contains(n); });
+            },
+            40000);
+    };
+    ASSERT_TRUE(saw({"TLTablet virtual keyboard"})) << out.toStdString();
+
+    auto hid = userService(service.dir());
+    auto type = [&](const char* layout) {
+        TLEventInvokerServices services;
+        services.hid = hid;
+        services.keyboard = std::make_shared<WinServiceKeyboard>(TLXkbKeyCodeMap::fromLayout(layout), hid);
+        services.sleep = [](int) {};
+        TLEventInvoker invoker(services);
+        ASSERT_TRUE(invoker.initialize());
+        EXPECT_TRUE(invoker.sendEvent(std::make_shared<TLKeyboardEvent>(TLKeyboardEvent::Ctrl, 'Z', true)));
+        EXPECT_TRUE(invoker.sendEvent(std::make_shared<TLKeyboardEvent>(TLKeyboardEvent::Ctrl, 'Z', false)));
+    };
+    type("us");
+    const bool us = saw({"KEY_LEFTCTRL (29) pressed", "KEY_Z (44) pressed", "KEY_Z (44) released",
+                         "KEY_LEFTCTRL (29) released"});
+    out.clear();
+    type("de");
+    const bool de = saw({"KEY_Y (21) pressed", "KEY_Y (21) released"});
+    ::kill(static_cast<pid_t>(libinput.processId()), SIGINT);
+    libinput.waitForFinished(5000);
+    out += QString::fromUtf8(libinput.readAll());
+    EXPECT_TRUE(us) << out.toStdString();
+    EXPECT_TRUE(de) << out.toStdString();
+    EXPECT_FALSE(out.contains(QStringLiteral("KEY_Z (44)"))) << "the German layout typed the US key";
+    // That key types z on the German layout.
+    const auto german = TLXkbKeyCodeMap::fromLayout("de");
+    ASSERT_TRUE(german);
+    EXPECT_EQ(german->keyCodeForKeysym(0x007a /* z */), KEY_Y);
+}
+
+// The Debian packages of this build, installed on the machine (a throw-away layer): they set up the
+// device access, the service for every user and the Wintab library for programs; purging them
+// leaves nothing of theirs behind.
+TEST(KernelPackage, InstallSetsUpTheDesktopAndPurgeRemovesIt) {
+    REQUIRE_MACHINE();
+    const QDir debs(QStringLiteral(TL_TEST_DEB_DIR));
+    const QStringList packages =
+        debs.entryList({"tltablet_*.deb", "libpenlink1_*.deb", "libpenlink-dev_*.deb"});
+    if (packages.size() != 3)
+        GTEST_SKIP() << "no packages in " TL_TEST_DEB_DIR " (./dev.sh package, or ./dev.sh test, makes them)";
+    QStringList paths;
+    for (const QString& p : packages)
+        paths << debs.filePath(p);
+    auto runStatus = [](const QString& program, const QStringList& args, QString* output = nullptr) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(program, args);
+        // dpkg runs its triggers (ldconfig, the icon cache) slowly without hardware acceleration.
+        const bool finished = p.waitForFinished(400000);
+        if (output)
+            *output = QString::fromUtf8(p.readAll());
+        return finished && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    };
+    // Debian's own tools by their paths: the machine's PATH may find busybox's applets first.
+    QString out;
+    ASSERT_EQ(runStatus("/usr/bin/dpkg", QStringList{"-i"} + paths, &out), 0) << out.toStdString();
+
+    // The service is enabled for every user's graphical session.
+    EXPECT_TRUE(
+        QFileInfo(QStringLiteral("/etc/systemd/user/graphical-session.target.wants/tlvinputd.service"))
+            .isSymLink());
+    // The program runs from the desktop's command path.
+    EXPECT_EQ(runStatus("/usr/bin/TLTablet", {"--version"}, &out), 0) << out.toStdString();
+    EXPECT_TRUE(out.startsWith(QStringLiteral("TLTablet "))) << out.toStdString();
+
+    // The installed rule tags the tablet's hidraw node and /dev/uinput for the seat's user.
+    run(QStringLiteral("udevadm"), {"control", "--reload"});
+    TLEmulatorProcess emu;
+    ASSERT_TRUE(emu.start({"--usb", "--model", "IP420"}, 30000)) << emu.lastError().toStdString();
+    run(QStringLiteral("udevadm"), {"settle", "--timeout=20"});
+    for (const QString& sys : {QStringLiteral("/sys/class/hidraw/") + nodeOf(emu.interfacePath()),
+                               QStringLiteral("/sys/class/misc/uinput")}) {
+        const QString test = run(QStringLiteral("udevadm"), {"test", sys});
+        EXPECT_TRUE(test.contains(QRegExp("TAGS=[^\\n]*:uaccess:"))) << sys.toStdString() << "\n"
+                                                                     << test.right(2000).toStdString();
+    }
+    emu.quit();
+
+    // A program built against the installed header and library finds and calls it.
+    QTemporaryDir work;
+    QFile source(work.filePath("client.c"));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write(
+        "#include <penlink/wintab.h>\n#include <stdio.h>\n"
+        "int main(void) {\n    char id[256] = {0};\n"
+        "    UINT n = WTInfoA(WTI_INTERFACE, IFC_WINTABID, id);\n"
+        "    printf(\"WTInfoA %u %s\\n\", n, id);\n    return n > 0 && n <= sizeof id ? 0 : 1;\n}\n");
+    source.close();
+    QString flags;
+    ASSERT_EQ(runStatus("/usr/bin/pkg-config", {"--cflags", "--libs", "penlink"}, &flags), 0)
+        << flags.toStdString();
+    const QString client = work.filePath("client");
+    ASSERT_EQ(
+        runStatus("sh",
+                  {"-c", QStringLiteral("cc -o %1 %2 %3").arg(client, source.fileName(), flags.trimmed())},
+                  &out),
+        0)
+        << out.toStdString();
+    EXPECT_EQ(runStatus(client, {}, &out), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("WTInfoA "))) << out.toStdString();
+
+    // Purging leaves no file of the packages behind.
+    QString listed;
+    ASSERT_EQ(runStatus("/usr/bin/dpkg", {"-L", "tltablet", "libpenlink1", "libpenlink-dev"}, &listed), 0);
+    ASSERT_EQ(runStatus("/usr/bin/dpkg", {"--purge", "tltablet", "libpenlink-dev", "libpenlink1"}, &out), 0)
+        << out.toStdString();
+    for (const QString& path : listed.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QFileInfo f(path);
+        if (f.exists() && !f.isDir())
+            ADD_FAILURE() << "left behind: " << path.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(
+        QStringLiteral("/etc/systemd/user/graphical-session.target.wants/tlvinputd.service")));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/usr/share/tltablet")));
 }
