@@ -10,6 +10,7 @@
 #include "platform/TLDesktopSession.h"
 #include "ui/TLAboutPanel.h"
 #include "ui/TLDeviceSelector.h"
+#include "ui/TLHotKeyPanel.h"
 #include "ui/TLMainLogo.h"
 #include "ui/TLNavItem.h"
 #include "ui/TLPanel.h"
@@ -183,13 +184,13 @@ void MainWindow::buildUi() {
 }
 
 TLPanel* MainWindow::createPage(int index) {
-    // The pen, hot-key and mapping pages come with their own work; until then a placeholder of the
-    // same name stands in.
+    // The pen and mapping pages come with their own work; until then a placeholder of the same name
+    // stands in.
     switch (index) {
     case PenPage:
         return new TLPlaceholderPanel(QStringLiteral("TLPenPanel"), this);
     case HotKeyPage:
-        return new TLPlaceholderPanel(QStringLiteral("TLHotKeyPanel"), this);
+        return new TLHotKeyPanel(this);
     case MappingPage:
         return new TLPlaceholderPanel(QStringLiteral("TLMappingPanel"), this);
     default:
