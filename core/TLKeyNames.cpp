@@ -26,6 +26,12 @@ std::map<std::string, int32_t> buildTable() {
     };
     for (const auto& n : named)
         t[n.first] = n.second;
+    // Names of keys that the ones above miss or give to the keypad: the key capture produces them.
+    const std::pair<const char*, int32_t> added[] = {
+        {"BACKSPACE", 8}, {"PERIOD", 190}, {"SLASH", 191}, {"`", 192}, {"\\", 220}, {"APPS", 93},
+    };
+    for (const auto& n : added)
+        t[n.first] = n.second;
     return t;
 }
 

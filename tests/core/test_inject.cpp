@@ -116,11 +116,14 @@ TEST(KeyNames, TableHoldsEveryNameWithItsCode) {
         {"/", 111},      {"*", 106},    {"SEMICOLON", 186}, {"[", 219},    {"]", 221},   {";", 186},
         {"'", 222},      {"\\'", 192},  {",", 188},         {".", 110}};
     expected.insert(named.begin(), named.end());
+    const std::map<std::string, int32_t> added = {{"BACKSPACE", 8}, {"PERIOD", 190}, {"SLASH", 191},
+                                                  {"`", 192},       {"\\", 220},     {"APPS", 93}};
+    expected.insert(added.begin(), added.end());
     EXPECT_EQ(tlKeyNameTable(), expected);
 
     Rig rig;
     int32_t code = -7;
-    for (const char* unknown : {"F13", "a", "NUM10", "", "\\", "CONTROL"}) {
+    for (const char* unknown : {"F13", "a", "NUM10", "", "CONTROL"}) {
         EXPECT_FALSE(rig.invoker->keyCode(unknown, code)) << unknown;
         EXPECT_EQ(code, -7) << unknown;
     }
