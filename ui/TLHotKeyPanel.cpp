@@ -4,6 +4,8 @@
 #include "config/TLModelTable.h"
 #include "config/TLResourceTables.h"
 #include "ui/ITLPageHost.h"
+#include "ui/TLActionSelector.h"
+#include "ui/TLDialActionDlg.h"
 #include "ui/TLHotkeyPreview.h"
 #include "ui/TLIndicateButton.h"
 #include "ui/TLKeyLayoutGeometry.h"
@@ -105,6 +107,23 @@ TLHotKeyPanel::TLHotKeyPanel(ITLPageHost* host, QWidget* parent) : TLPanel(host,
         if (state != Qt::ApplicationActive)
             m_preview->hide();
     });
+    m_dialogs.chooseAction = [](QWidget* parent, const QString& title, TLAction& action) {
+        TLActionSelector dlg(parent);
+        dlg.setTitle(title);
+        dlg.setAction(action);
+        if (dlg.exec() != QDialog::Accepted)
+            return false;
+        action = dlg.action();
+        return true;
+    };
+    m_dialogs.editDial = [](QWidget* parent, int dialId, TLDialSetting& setting) {
+        TLDialActionDlg dlg(parent);
+        dlg.setDial(dialId, setting);
+        if (dlg.exec() != QDialog::Accepted)
+            return false;
+        setting = dlg.dialEntry();
+        return true;
+    };
     retranslateForm();
     placeButton();
 }

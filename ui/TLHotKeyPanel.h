@@ -23,7 +23,8 @@ class TLHotKeyPanel : public TLPanel {
 
 public:
     // The dialogs the page opens. chooseAction edits action (preselected) and returns whether the
-    // user accepted; editDial does the same for a dial's setting.
+    // user accepted; editDial does the same for a dial's setting. By default the action selector and
+    // the dial action dialog; tests replace them.
     struct Dialogs {
         std::function<bool(QWidget* parent, const QString& title, TLAction& action)> chooseAction;
         std::function<bool(QWidget* parent, int dialId, TLDialSetting& setting)> editDial;
