@@ -269,6 +269,7 @@ void TLApplicationManager::setDiagnoseEnabled(bool enabled) {
     if (before != after) {
         m_diagnoseQueue.clear();
         m_diagnoseDropped = 0;
+        m_rawDroppedAtDiagnoseOn = m_stats.reportsDropped;
     }
     m_diagnose = after;
 }
@@ -286,9 +287,11 @@ TLDataPacketPtr TLApplicationManager::takeDiagnosePacket() {
     return packet;
 }
 
-std::vector<TLDiagnoseEntry> TLApplicationManager::takeDiagnoseEntries() {
+std::vector<TLDiagnoseEntry> TLApplicationManager::takeDiagnoseEntries(uint64_t* dropped) {
     std::vector<TLDiagnoseEntry> out;
     std::lock_guard<std::mutex> lock(m_queueMutex);
+    if (dropped)
+        *dropped = m_diagnoseDropped + (m_stats.reportsDropped - m_rawDroppedAtDiagnoseOn);
     out.reserve(m_diagnoseQueue.size());
     for (TLDiagnoseEntry& e : m_diagnoseQueue)
         out.push_back(std::move(e));
@@ -298,7 +301,7 @@ std::vector<TLDiagnoseEntry> TLApplicationManager::takeDiagnoseEntries() {
 
 uint64_t TLApplicationManager::diagnoseDropped() const {
     std::lock_guard<std::mutex> lock(m_queueMutex);
-    return m_diagnoseDropped;
+    return m_diagnoseDropped + (m_stats.reportsDropped - m_rawDroppedAtDiagnoseOn);
 }
 
 void TLApplicationManager::refreshScreens() {

@@ -103,9 +103,11 @@ public:
     // The oldest packet of the diagnose queue, or empty.
     TLDataPacketPtr takeDiagnosePacket();
     // Everything queued for diagnose, oldest first; the queue is left empty. One call per
-    // diagnoseDataChanged keeps up with any report rate.
-    std::vector<TLDiagnoseEntry> takeDiagnoseEntries();
-    // Packets that gave way to newer ones in the full diagnose queue since the mode went on.
+    // diagnoseDataChanged keeps up with any report rate. dropped, when given, receives
+    // diagnoseDropped() (taken under the same lock).
+    std::vector<TLDiagnoseEntry> takeDiagnoseEntries(uint64_t* dropped = nullptr);
+    // Reports lost since the mode went on: packets that gave way in the full diagnose queue and
+    // reports the full raw queue turned away.
     uint64_t diagnoseDropped() const;
     // Takes a fresh screen list (without thumbnails) for pen processing.
     void refreshScreens();
@@ -190,6 +192,7 @@ private:
     std::deque<TLDiagnoseEntry> m_diagnoseQueue;
     int m_diagnoseConsumers = 0;
     uint64_t m_diagnoseDropped = 0;
+    uint64_t m_rawDroppedAtDiagnoseOn = 0;
     Statistics m_stats;
 
     std::thread m_worker;

@@ -125,7 +125,6 @@ TLDiagnoseDlg::TLDiagnoseDlg(TLApplicationManager* manager, QWidget* parent)
     if (m_manager) {
         connect(m_manager, &TLApplicationManager::diagnoseDataChanged, this,
                 &TLDiagnoseDlg::slot_diagnoseDataChanged);
-        m_rawDroppedAtOpen = m_manager->statistics().reportsDropped;
         m_manager->setDiagnoseEnabled(true);
         if (const ITLTabletPtr tablet = m_manager->currentTablet()) {
             const TLTabletContext context = tablet->context();
@@ -239,7 +238,8 @@ void TLDiagnoseDlg::show(const TLDataPacket& packet) {
 void TLDiagnoseDlg::slot_diagnoseDataChanged() {
     if (!m_manager)
         return;
-    const std::vector<TLDiagnoseEntry> entries = m_manager->takeDiagnoseEntries();
+    uint64_t dropped = 0;
+    const std::vector<TLDiagnoseEntry> entries = m_manager->takeDiagnoseEntries(&dropped);
     if (entries.empty())
         return;
     // Only the last packet of each kind is shown.
@@ -267,8 +267,7 @@ void TLDiagnoseDlg::slot_diagnoseDataChanged() {
     while (!m_recent.empty() && m_recent.front() <= newest - 1000)
         m_recent.pop_front();
     updateRate();
-    const uint64_t rawDropped = m_manager->statistics().reportsDropped - m_rawDroppedAtOpen;
-    m_labelDropped->setText(QString::number(rawDropped + m_manager->diagnoseDropped()));
+    m_labelDropped->setText(QString::number(dropped));
     if (isRecording())
         m_labelRecord->setText(tr("Reports recorded: %1").arg(m_recorded));
     m_idle.start();

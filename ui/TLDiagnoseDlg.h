@@ -92,7 +92,6 @@ private:
     QString m_modelName;
     quint16 m_productId = 0;
     QString m_firmware;
-    uint64_t m_rawDroppedAtOpen = 0;
     std::deque<qint64> m_recent; // arrival times of the last second's reports
     QTimer m_idle;               // the rate falls to 0 when nothing comes for a while
     QFile m_record;

@@ -440,9 +440,10 @@ TEST(ApplicationManager, DiagnoseQueueIsBoundedDrainedAtOnceAndEmptiedOnEverySwi
     rig.manager->setDiagnoseEnabled(true);
     EXPECT_TRUE(rig.manager->takeDiagnoseEntries().empty());
     deliver(limit + 10);
-    std::vector<TLDiagnoseEntry> entries = rig.manager->takeDiagnoseEntries();
+    uint64_t dropped = 0;
+    std::vector<TLDiagnoseEntry> entries = rig.manager->takeDiagnoseEntries(&dropped);
     ASSERT_EQ(entries.size(), size_t(limit));
-    EXPECT_EQ(rig.manager->diagnoseDropped(), 10u);
+    EXPECT_EQ(dropped, 10u);
     EXPECT_EQ(entries.front().report, penReport(0xA1, 11, 7, 100)); // the 10 oldest gave way
     EXPECT_EQ(entries.back().report, penReport(0xA1, uint16_t(limit + 10), 7, 100));
     EXPECT_EQ(entries.back().packet->type, TLDataPacket::Pen);

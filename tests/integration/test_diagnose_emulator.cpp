@@ -8,6 +8,7 @@
 #include "tests/support/TLWait.h"
 #include "ui/TLDiagnoseDlg.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
@@ -80,13 +81,27 @@ struct Driver {
     }
 };
 
+// Plays a script on the emulator and keeps the event loop running until it is done (the emulator
+// runs typed commands one after the other, so its answer to "status" marks the end).
+bool play(TLEmulatorProcess& emulator, const QString& script) {
+    emulator.command(QStringLiteral("play ") + script);
+    emulator.command(QStringLiteral("status"));
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 120000) {
+        if (emulator.waitForLine(QStringLiteral("model GD1260,"), nullptr, 20))
+            return true;
+        runEvents(50);
+    }
+    return false;
+}
+
 // Records while the emulator plays a script; returns when the script is done and recorded.
 void record(TLDiagnoseDlg& dlg, TLEmulatorProcess& emulator, const QString& script) {
     QPushButton* button = dlg.findChild<QPushButton*>(QStringLiteral("btnRecord"));
     button->click();
     ASSERT_TRUE(dlg.isRecording());
-    emulator.command(QStringLiteral("play ") + script);
-    ASSERT_TRUE(emulator.waitForLine(QStringLiteral("script done"), nullptr, 60000));
+    ASSERT_TRUE(play(emulator, script));
     // Until the count stays put for a while: everything sent has come through.
     qint64 last = -1;
     while (dlg.recordedReports() != last) {
@@ -109,6 +124,7 @@ TEST(DiagnoseEmulator, ARecordingReplayedByTheEmulatorRecordsTheSameReports) {
     record(dlg, first, QStringLiteral("demo"));
     const QStringList recorded = rawLines(one);
     ASSERT_GT(recorded.size(), 100);
+    std::printf("recorded %d reports of the demo\n", int(recorded.size()));
     // The readouts show the last report that came.
     EXPECT_EQ(QStringLiteral("raw ") + dlg.valueLabel("labelRaw")->text(), recorded.last());
     EXPECT_EQ(dlg.valueLabel("labelModel")->text(), QStringLiteral("GD1260"));
@@ -127,36 +143,45 @@ TEST(DiagnoseEmulator, AFloodWakesTheGuiThreadAboutOncePerFrameAndAnIdleTabletNe
     Driver driver;
     TLEmulatorProcess emulator;
     ASSERT_TRUE(driver.startEmulator(emulator)) << emulator.lastError().toStdString();
-    // About 2000 pen reports a second for four seconds: two reports per millisecond pause.
+    // About 2000 pen reports a second for some seconds: four reports per millisecond pause (a pause
+    // takes longer than asked).
     QTemporaryDir dir;
     const QString flood = dir.filePath(QStringLiteral("flood.txt"));
     {
         QFile f(flood);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Text));
-        for (int i = 0; i < 4000; ++i)
-            f.write(
-                QStringLiteral("hover %1 %2\nhover %2 %1\nwait 1\n").arg(1000 + i).arg(2000 + i).toUtf8());
+        for (int i = 0; i < 2500; ++i)
+            f.write(QStringLiteral("hover %1 %2\nhover %2 %1\nhover %1 %1\nhover %2 %2\nwait 1\n")
+                        .arg(1000 + i)
+                        .arg(2000 + i)
+                        .toUtf8());
     }
     TLDiagnoseDlg dlg(driver.manager.get());
+    int deliveries = 0;
+    QObject::connect(driver.manager.get(), &TLApplicationManager::diagnoseDataChanged, [&] { ++deliveries; });
     runEvents(500);
     const long long idleStart = wakeups();
     runEvents(2000);
     const long long idle = wakeups() - idleStart;
 
     emulator.command(QStringLiteral("play ") + flood);
+    emulator.command(QStringLiteral("status"));
     runEvents(1000);
     const long long floodStart = wakeups();
+    const int deliveriesStart = deliveries;
     runEvents(2000);
     const long long during = wakeups() - floodStart;
+    const int delivered = deliveries - deliveriesStart;
     const QString rate = dlg.valueLabel("labelRate")->text();
-    ASSERT_TRUE(emulator.waitForLine(QStringLiteral("script done"), nullptr, 60000));
+    ASSERT_TRUE(play(emulator, QStringLiteral("/dev/null")));
     runEvents(1500); // the rate falls back to 0 once
     const long long afterStart = wakeups();
     runEvents(2000);
     const long long after = wakeups() - afterStart;
 
-    std::printf("GUI thread wake-ups: idle %lld in 2 s, flood %lld in 2 s (%s), idle after %lld in 2 s\n",
-                idle, during, qPrintable(rate), after);
+    std::printf(
+        "GUI thread wake-ups: idle %lld in 2 s, flood %lld in 2 s (%s, %d deliveries), idle after %lld\n",
+        idle, during, qPrintable(rate), delivered, after);
     EXPECT_LE(idle, 2);
     EXPECT_LE(after, 2);
     EXPECT_LE(during, 2 * 90); // about 60 a second; one per report would be thousands
