@@ -102,9 +102,10 @@ TLHotKeyPanel::TLHotKeyPanel(ITLPageHost* host, QWidget* parent) : TLPanel(host,
     connect(m_sbtnVKey, &TLSwitchButton::stateChanged, this, &TLHotKeyPanel::slot_stateChanged_VKey);
     connect(m_sbtnDial, &TLSwitchButton::stateChanged, this, &TLHotKeyPanel::slot_stateChanged_Dial);
     connect(m_sbtnTouch, &TLSwitchButton::stateChanged, this, &TLHotKeyPanel::slot_stateChanged_Touch);
-    // The preview goes when another program takes the focus from the window.
+    // The preview goes when another program takes the focus from the window. Holding the keyboard
+    // grab moves the focus to the preview as far as the toolkit can tell; the release comes anyway.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state != Qt::ApplicationActive)
+        if (state != Qt::ApplicationActive && !m_preview->holdsKeyboard())
             m_preview->hide();
     });
     m_dialogs.chooseAction = [](QWidget* parent, const QString& title, TLAction& action) {
@@ -274,6 +275,14 @@ void TLHotKeyPanel::slot_btnHotKey_click() {
     }
     // A hot-plug may reload the page while a dialog is open: the answer then belongs to nothing.
     auto stillShown = [this, component] { return m_current == component && m_keyLayout->holds(component); };
+    // A closed dialog leaves the window without a focus widget; Tab must reach the page again.
+    struct RefocusOnReturn {
+        QWidget* page;
+        ~RefocusOnReturn() {
+            if (page->isVisible())
+                page->setFocus(Qt::OtherFocusReason);
+        }
+    } refocus{this};
     const QString title = m_btnHotKey->text();
     if (component->type == TLLayoutComponent::Key) {
         const auto key = TLDesignLayout::toKey(component);
@@ -334,6 +343,30 @@ void TLHotKeyPanel::slot_stateChanged_Touch(bool state) {
     setEnableBit(TLEnableTouch, state);
 }
 
+namespace {
+bool isPlainTab(QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    return key->key() == Qt::Key_Tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+} // namespace
+
+// While the page is shown, Tab pressed anywhere in its window belongs to the preview, whichever
+// widget of the window has the focus (or none has, after a dialog closed).
+bool TLHotKeyPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (isPlainTab(event) && watched->isWidgetType() && isVisible() && !QApplication::activeModalWidget() &&
+        static_cast<QWidget*>(watched)->window() == window() && watched != this) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (event->type() == QEvent::KeyPress)
+            keyPressEvent(key);
+        else
+            keyReleaseEvent(key);
+        return true;
+    }
+    return TLPanel::eventFilter(watched, event);
+}
+
 // Tab belongs to the preview here, not to focus navigation.
 bool TLHotKeyPanel::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
@@ -389,9 +422,11 @@ void TLHotKeyPanel::keyReleaseEvent(QKeyEvent* event) {
 void TLHotKeyPanel::showEvent(QShowEvent* event) {
     TLPanel::showEvent(event);
     setFocus(Qt::OtherFocusReason);
+    qApp->installEventFilter(this);
 }
 
 void TLHotKeyPanel::hideEvent(QHideEvent* event) {
+    qApp->removeEventFilter(this);
     m_preview->hide();
     TLPanel::hideEvent(event);
 }

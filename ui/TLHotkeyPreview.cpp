@@ -6,8 +6,13 @@
 #include <QLabel>
 #include <QToolBox>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
+
+// X11 repeats a held key as release and press pairs; the toolkit does not flag every such release as
+// a repetition, so a release hides the window only when no press follows within this time.
+constexpr int kRepeatGraceMs = 60;
 
 const char* const kStyle =
     "TLHotkeyPreview{background:transparent;}"
@@ -42,6 +47,9 @@ TLHotkeyPreview::TLHotkeyPreview(QWidget* parent)
     m_box->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(m_box);
     connect(m_box, &QToolBox::currentChanged, this, &TLHotkeyPreview::updateIcons);
+    m_hideSoon.setSingleShot(true);
+    m_hideSoon.setInterval(kRepeatGraceMs);
+    connect(&m_hideSoon, &QTimer::timeout, this, &QWidget::hide);
     hide();
 }
 
@@ -111,15 +119,18 @@ void TLHotkeyPreview::showPreview(const TLDeviceConfig& config, int page) {
     // Never activated: the keyboard and the mouse come to this window by grabbing them.
     grabKeyboard();
     grabMouse();
+    m_holdsKeyboard = windowHandle() && windowHandle()->setKeyboardGrabEnabled(true);
 }
 
 void TLHotkeyPreview::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Tab)
+        m_hideSoon.stop();
     event->accept();
 }
 
 void TLHotkeyPreview::keyReleaseEvent(QKeyEvent* event) {
     if (!event->isAutoRepeat() && (event->key() == Qt::Key_Tab || (event->modifiers() & Qt::ControlModifier)))
-        hide();
+        m_hideSoon.start();
     event->accept();
 }
 
@@ -128,6 +139,8 @@ void TLHotkeyPreview::mousePressEvent(QMouseEvent*) {
 }
 
 void TLHotkeyPreview::hideEvent(QHideEvent* event) {
+    m_hideSoon.stop();
+    m_holdsKeyboard = false;
     releaseKeyboard();
     releaseMouse();
     QWidget::hideEvent(event);

@@ -2,6 +2,7 @@
 
 #include "config/TLDeviceConfig.h"
 
+#include <QTimer>
 #include <QWidget>
 
 class QToolBox;
@@ -23,12 +24,17 @@ public:
     QToolBox* toolBox() const { return m_box; }
     // How often the pages were built (for tests: a held key builds them once).
     int builds() const { return m_builds; }
+    // Whether the window system gave the keyboard to this window while it is shown: the focus may
+    // then seem to leave the application (to this window) without the Tab release being lost.
+    bool holdsKeyboard() const { return m_holdsKeyboard; }
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // Tab reaches keyPressEvent here, never focus navigation.
+    bool focusNextPrevChild(bool) override { return false; }
 
 private:
     void rebuild(const TLDeviceConfig& config);
@@ -36,4 +42,6 @@ private:
 
     QToolBox* m_box;
     int m_builds = 0;
+    bool m_holdsKeyboard = false;
+    QTimer m_hideSoon; // a release that a repeated press follows at once was the key repeating
 };

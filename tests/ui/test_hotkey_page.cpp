@@ -13,9 +13,11 @@
 #include "ui/TLSwitchButton.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
@@ -114,6 +116,18 @@ struct Page {
 void key(QWidget* target, QEvent::Type type, int k, bool autoRepeat = false) {
     QKeyEvent e(type, k, Qt::NoModifier, QString(), autoRepeat);
     QApplication::sendEvent(target, &e);
+}
+
+bool waitUntilHidden(QWidget* w) {
+    for (int i = 0; i < 100 && w->isVisible(); ++i)
+        QTest::qWait(10);
+    return !w->isVisible();
+}
+
+bool waitUntilFocus(QWidget* w) {
+    for (int i = 0; i < 100 && !w->hasFocus(); ++i)
+        QTest::qWait(10);
+    return w->hasFocus();
 }
 
 } // namespace
@@ -354,8 +368,13 @@ TEST(HotKeyPage, HeldTabShowsThePreviewUntilReleased) {
         }
         EXPECT_TRUE(preview->isVisible());
         EXPECT_EQ(preview->builds(), builds + 1);
+        // X11 repeats a held key as release and press pairs, not always flagged as repeats.
+        key(preview, QEvent::KeyRelease, Qt::Key_Tab);
+        key(preview, QEvent::KeyPress, Qt::Key_Tab);
+        QTest::qWait(150);
+        EXPECT_TRUE(preview->isVisible());
         key(preview, QEvent::KeyRelease, Qt::Key_Tab); // the grabbed keyboard delivers it here
-        EXPECT_FALSE(preview->isVisible());
+        EXPECT_TRUE(waitUntilHidden(preview));
     }
     const QStringList dialLines = [&] {
         key(&page.panel, QEvent::KeyPress, Qt::Key_Tab);
@@ -367,6 +386,26 @@ TEST(HotKeyPage, HeldTabShowsThePreviewUntilReleased) {
     EXPECT_EQ(dialLines.value(0), QStringLiteral("  Dial1"));
     EXPECT_TRUE(dialLines.value(1).startsWith(QStringLiteral("   *[Action1] ")));
     EXPECT_TRUE(dialLines.value(2).startsWith(QStringLiteral("    [Action2] ")));
+
+    // A dialog that took the focus gives it back to the page, so the next Tab works.
+    page.duringDialog = [&] {
+        QDialog dialog(&page.panel);
+        QLineEdit edit(&dialog);
+        dialog.show();
+        dialog.activateWindow();
+        edit.setFocus();
+        QTest::qWait(20);
+    };
+    page.select(page.component(QStringLiteral("key-0-1")));
+    page.panel.slot_btnHotKey_click();
+    page.panel.activateWindow();
+    EXPECT_TRUE(waitUntilFocus(&page.panel));
+    page.duringDialog = nullptr;
+    // Tab reaches the page from any widget of its window, focused or not.
+    key(page.panel.hotKeyButton(), QEvent::KeyPress, Qt::Key_Tab);
+    EXPECT_TRUE(preview->isVisible());
+    key(preview, QEvent::KeyRelease, Qt::Key_Tab);
+    EXPECT_TRUE(waitUntilHidden(preview));
 
     QMouseEvent press(QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(preview, &press);
