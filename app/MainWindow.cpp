@@ -4,6 +4,7 @@
 
 #include "config/TLConfigFiles.h"
 #include "config/TLConfigHolders.h"
+#include "config/TLPresetList.h"
 #include "config/TLResourceTables.h"
 #include "core/TLMonitorList.h"
 #include "core/TLScreenMapping.h"
@@ -14,6 +15,8 @@
 #include "ui/TLMainLogo.h"
 #include "ui/TLNavItem.h"
 #include "ui/TLPanel.h"
+#include "ui/TLPenPanel.h"
+#include "ui/TLPreseteSelector.h"
 #include "ui/TLTipMessageBox.h"
 #include "ui/TLTitleBar.h"
 
@@ -188,7 +191,7 @@ TLPanel* MainWindow::createPage(int index) {
     // stands in.
     switch (index) {
     case PenPage:
-        return new TLPlaceholderPanel(QStringLiteral("TLPenPanel"), this);
+        return new TLPenPanel(this);
     case HotKeyPage:
         return new TLHotKeyPanel(this);
     case MappingPage:
@@ -320,15 +323,15 @@ bool MainWindow::loadDeviceConfig(const QString& model, bool defaultsOnly, bool 
         switch (i) {
         case PenPage:
             editCurrentDeviceConfig([&](TLDeviceConfig& c) { c.assignPen(record); });
+            if (currentPageOnly)
+                reloadPresets(PenPage);
             p->loadConfig(record);
-            setAppPresets(TLConfigFiles::loadAllPresets());
-            p->refreshPresets(currentAppPresetIndex() + 1);
             break;
         case HotKeyPage:
             editCurrentDeviceConfig([&](TLDeviceConfig& c) { c.assignTablet(record); });
+            if (currentPageOnly)
+                reloadPresets(HotKeyPage);
             p->loadConfig(record);
-            setAppPresets(TLConfigFiles::loadAllPresets());
-            p->refreshPresets(currentAppPresetIndex() + 1);
             break;
         case MappingPage:
             editCurrentDeviceConfig([&](TLDeviceConfig& c) { c.assignMapping(record); });
@@ -338,9 +341,46 @@ bool MainWindow::loadDeviceConfig(const QString& model, bool defaultsOnly, bool 
             break;
         }
     }
+    if (!currentPageOnly)
+        reloadPresets(-1);
     applyHotkeyMessageSetting(currentDeviceConfig().common);
     m_manager.setConfiguration(currentDeviceConfigCopy());
     return true;
+}
+
+// Reads the presets from disk again: all of them (part -1), or only the part one page edits (the
+// pen buttons, or the keys) so that discarding one page's edits keeps the other page's. The preset
+// being edited is found again by its program; when it is gone the pages edit the base configuration.
+void MainWindow::reloadPresets(int part) {
+    const TLAppPresetPtr current = currentAppPreset();
+    const QString currentPath = current ? current->path : QString();
+    const QList<TLAppPresetPtr> disk = TLConfigFiles::loadAllPresets();
+    if (part < 0) {
+        setAppPresets(disk);
+    } else {
+        QList<TLAppPresetPtr> merged;
+        for (const TLAppPresetPtr& p : appPresets()) {
+            const int stored = tlPresetIndexForPath(disk, p->path);
+            if (stored < 0) {
+                merged.append(p);
+                continue;
+            }
+            auto copy = std::make_shared<TLAppPreset>(*p);
+            if (part == PenPage)
+                copy->config.assignPen(disk.at(stored)->config);
+            else
+                copy->config.assignTablet(disk.at(stored)->config);
+            merged.append(copy);
+        }
+        setAppPresets(merged);
+    }
+    refreshPresetSelectors(tlReselectPreset(currentPath) + 1);
+}
+
+void MainWindow::refreshPresetSelectors(int entry) {
+    for (int i : {PenPage, HotKeyPage})
+        if (TLPanel* p = page(i))
+            p->refreshPresets(entry);
 }
 
 void MainWindow::reloadTablet() {
@@ -513,15 +553,17 @@ void MainWindow::slot_dialActionSwitch(int dial) {
 }
 
 void MainWindow::slot_appSelectChanged(int index) {
-    setCurrentAppPresetIndex(index - 1);
-    for (int i : {PenPage, HotKeyPage})
-        page(i)->refreshPresets(index);
+    refreshPresetSelectors(setCurrentAppPresetIndex(index - 1) + 1);
 }
 
 void MainWindow::slot_appMarkClicked() {
-    // The presets dialog is not part of the program yet; the selectors are refreshed as after it.
-    for (int i : {PenPage, HotKeyPage})
-        page(i)->refreshPresets(currentAppPresetIndex() + 1);
+    const TLAppPresetPtr current = currentAppPreset();
+    const QString currentPath = current ? current->path : QString();
+    TLPreseteSelector dialog(this, this);
+    if (dialog.exec() == QDialog::Accepted)
+        m_manager.setConfiguration(currentDeviceConfigCopy());
+    // The list may have changed under the selectors: find the edited preset again by its program.
+    refreshPresetSelectors(tlReselectPreset(currentPath) + 1);
 }
 
 void MainWindow::slot_languageChanged(qint32 type) {
@@ -548,8 +590,7 @@ void MainWindow::on_btnDefault_clicked() {
         // The presets go with the defaults; no selector may keep pointing at one of them.
         clearAppPresets();
         setCurrentAppPresetIndex(-1);
-        for (int i : {PenPage, HotKeyPage})
-            page(i)->refreshPresets(0);
+        refreshPresetSelectors(0);
         m_manager.setConfiguration(currentDeviceConfigCopy());
     }
 }

@@ -131,6 +131,8 @@ private:
     void watchScreens();
     void applyHotkeyMessageSetting(const TLCommonSettings& common);
     QString currentModel() const;
+    void reloadPresets(int part);
+    void refreshPresetSelectors(int entry);
 
     Options m_options;
     TLApplicationManager m_manager;

@@ -2,6 +2,7 @@
 #include "app/SingleApplication.h"
 #include "app/TLDriverSetup.h"
 #include "app/TLLanguage.h"
+#include "app/TLUiWiring.h"
 #include "app/TLWintabWiring.h"
 #include "config/TLConfigFiles.h"
 #include "config/TLConfigHolders.h"
@@ -72,6 +73,8 @@ int main(int argc, char* argv[]) {
     TLCommonSettings common;
     TLConfigFiles::readCommonSettings(common);
     language.applyStartupLanguage(common.language);
+    // Program icons for the presets read below, and the settings pages' other services.
+    tlInstallUiServices(std::string());
     const QList<TLAppPresetPtr> presets = TLConfigFiles::loadAllPresets();
     if (!presets.isEmpty())
         setAppPresets(presets);

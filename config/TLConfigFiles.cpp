@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QXmlStreamWriter>
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 
@@ -144,11 +145,15 @@ bool parseCurve(const QString& text, TLPressureCurve& curve) {
     const QStringList parts = text.split(QLatin1Char(','));
     if (parts.size() != 4)
         return false;
-    float v[4];
+    // Read in double precision (the stored three decimals come back as written) and kept on the
+    // unit square, where the curve's numbers have a meaning.
+    double v[4];
     for (int i = 0; i < 4; ++i) {
-        v[i] = parts[i].toFloat();
-        if (!std::isfinite(v[i]))
+        bool ok = false;
+        v[i] = parts[i].toDouble(&ok);
+        if (!ok || !std::isfinite(v[i]))
             return false;
+        v[i] = std::clamp(v[i], 0.0, 1.0);
     }
     curve.start = QPointF(v[0], 0.0);
     curve.control = QPointF(v[1], v[2]);
@@ -813,8 +818,16 @@ bool TLConfigFiles::saveAllConfiguration(const QString& model) {
         listed.insert(fileName);
         writePresetFile(*preset, dir + QLatin1Char('/') + fileName);
     }
-    for (const QFileInfo& file : xmlFiles(dir))
-        if (!listed.contains(file.fileName()))
-            QFile::remove(file.filePath());
+    for (const QFileInfo& file : xmlFiles(dir)) {
+        if (listed.contains(file.fileName()))
+            continue;
+        // A preset whose program is not there now (a disk not mounted) was never loaded, so the
+        // user could not have removed it: its file stays.
+        TLAppPreset unlisted;
+        if (readPresetFile(file.filePath(), unlisted) && !unlisted.path.isEmpty() &&
+            !QFileInfo(unlisted.path).isFile())
+            continue;
+        QFile::remove(file.filePath());
+    }
     return saved;
 }

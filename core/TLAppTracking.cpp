@@ -140,8 +140,12 @@ QString TLAppTracker::processPath(int32_t pid) {
     // Wine runs the Windows program in its loader; the program is named on the command line.
     for (const std::string& arg : m_processes->commandLine(pid)) {
         const QString a = fromLocal(arg);
-        if (hasExeSuffix(a) && !isWineLoader(tlFileName(a)))
-            return a;
+        if (hasExeSuffix(a) && !isWineLoader(tlFileName(a))) {
+            // Presets know a Windows program by the Unix path of its file, as the program list
+            // shows it: a Windows path is resolved through the process's prefix.
+            const QString unixPath = fromLocal(m_processes->wineUnixPath(pid, arg));
+            return unixPath.isEmpty() ? a : unixPath;
+        }
     }
     return exe;
 }
@@ -282,7 +286,8 @@ QMap<QString, QString> TLAppTracker::runningApplications() {
         const QString path = processPath(pid);
         QString name = tlFileName(path);
         if (name.isEmpty() || path.contains(QLatin1String("C:\\Windows\\"), Qt::CaseInsensitive) ||
-            isIgnoredName(name) || ownProgramNames().contains(name))
+            path.contains(QLatin1String("/drive_c/windows/"), Qt::CaseInsensitive) || isIgnoredName(name) ||
+            ownProgramNames().contains(name))
             continue;
         if (!name.contains(QLatin1String(".dll"), Qt::CaseInsensitive)) {
             const int exe = name.indexOf(QLatin1String(".exe"), 0, Qt::CaseInsensitive);

@@ -1,4 +1,5 @@
 #include "core/TLPenProcessor.h"
+#include "core/TLCurveFunction.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,10 +37,7 @@ uint16_t tlApplyPressureCurve(double threshold, double cy, double ey, uint32_t p
     if (p == 0)
         return 0;
     const double x = std::min(double(p) / double(kMaxPressure), 1.0);
-    if (x < threshold)
-        return 0;
-    const double y =
-        (1.0 - (2.0 * x * (1.0 - x) * cy + (1.0 - x) * (1.0 - x) + (1.0 - ey) * x * x)) * kMaxPressure;
+    const double y = tlCurveOutput(threshold, cy, ey, x) * kMaxPressure;
     const int32_t v = tlTruncToInt32(y);
     return uint16_t(std::clamp<int32_t>(v, 0, int32_t(kMaxPressure)));
 }

@@ -17,6 +17,15 @@ public:
     virtual std::vector<std::string> commandLine(int32_t pid) = 0;
     // The user the process runs as. False when the process is gone.
     virtual bool ownerUid(int32_t pid, uint32_t& uid) = 0;
+    // The Unix path of a file that a Windows program run by Wine in process pid names by its
+    // Windows path ("C:\\Apps\\paint.exe", or relative to the process's directory), resolved through
+    // the process's Wine prefix (WINEPREFIX, else ~/.wine) and its drive links; empty when it
+    // cannot be resolved. Links in the result are resolved.
+    virtual std::string wineUnixPath(int32_t pid, const std::string& windowsPath) {
+        (void)pid;
+        (void)windowsPath;
+        return {};
+    }
     // This process's own id and user.
     virtual int32_t ownPid() = 0;
     virtual uint32_t ownUid() = 0;

@@ -17,6 +17,44 @@ std::string procPath(int32_t pid, const char* entry) {
     return "/proc/" + std::to_string(pid) + "/" + entry;
 }
 
+// A variable of a process's environment; empty when it is not set or cannot be read.
+std::string environmentValue(int32_t pid, const std::string& name) {
+    const int fd = ::open(procPath(pid, "environ").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    std::string data;
+    char buf[4096];
+    while (data.size() < 1024 * 1024) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        data.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    const std::string key = name + "=";
+    size_t start = 0;
+    while (start < data.size()) {
+        size_t end = data.find('\0', start);
+        if (end == std::string::npos)
+            end = data.size();
+        if (data.compare(start, key.size(), key) == 0)
+            return data.substr(start + key.size(), end - start - key.size());
+        start = end + 1;
+    }
+    return {};
+}
+
+std::string realPath(const std::string& path) {
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (!resolved)
+        return {};
+    std::string out(resolved);
+    std::free(resolved);
+    return out;
+}
+
 } // namespace
 
 std::vector<int32_t> TLProcProcessInfo::processIds() {
@@ -97,4 +135,31 @@ int32_t TLProcProcessInfo::ownPid() {
 
 uint32_t TLProcProcessInfo::ownUid() {
     return ::getuid();
+}
+
+std::string TLProcProcessInfo::wineUnixPath(int32_t pid, const std::string& windowsPath) {
+    if (pid <= 0 || windowsPath.empty())
+        return {};
+    if (windowsPath[0] == '/')
+        return realPath(windowsPath); // already a Unix path
+    std::string rest = windowsPath;
+    std::replace(rest.begin(), rest.end(), '\\', '/');
+    std::string base;
+    if (rest.size() >= 2 && std::isalpha(static_cast<unsigned char>(rest[0])) && rest[1] == ':') {
+        std::string prefix = environmentValue(pid, "WINEPREFIX");
+        if (prefix.empty()) {
+            const std::string home = environmentValue(pid, "HOME");
+            if (home.empty())
+                return {};
+            prefix = home + "/.wine";
+        }
+        base = prefix + "/dosdevices/" +
+               std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(rest[0])))) + ":";
+        rest = rest.substr(2);
+    } else {
+        base = procPath(pid, "cwd");
+    }
+    if (rest.empty() || rest[0] != '/')
+        rest = "/" + rest;
+    return realPath(base + rest);
 }

@@ -11,6 +11,7 @@ public:
     // the kernel appends.
     std::string executablePath(int32_t pid) override;
     std::vector<std::string> commandLine(int32_t pid) override;
+    std::string wineUnixPath(int32_t pid, const std::string& windowsPath) override;
     bool ownerUid(int32_t pid, uint32_t& uid) override;
     int32_t ownPid() override;
     uint32_t ownUid() override;

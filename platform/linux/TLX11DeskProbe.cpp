@@ -90,6 +90,14 @@ void TLX11DeskProbe::setClientList(const std::vector<uint32_t>& windows) {
     sync();
 }
 
+void TLX11DeskProbe::setWindowIcon(uint32_t window, const std::vector<uint32_t>& data) {
+    if (!m_connection)
+        return;
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_ICON"), XCB_ATOM_CARDINAL,
+                        32, static_cast<uint32_t>(data.size()), data.data());
+    sync();
+}
+
 void TLX11DeskProbe::setInputFocus(uint32_t window) {
     if (!m_connection)
         return;

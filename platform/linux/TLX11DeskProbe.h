@@ -27,6 +27,8 @@ public:
     // _NET_CLIENT_LIST of the root.
     void setClientList(const std::vector<uint32_t>& windows);
     void setInputFocus(uint32_t window);
+    // _NET_WM_ICON of a window: width, height and the pixels of each picture, one after the other.
+    void setWindowIcon(uint32_t window, const std::vector<uint32_t>& data);
     void movePointer(int x, int y);
     // Waits until the server has handled everything sent so far.
     void sync();

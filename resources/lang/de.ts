@@ -332,4 +332,259 @@
         <translation>maximieren</translation>
     </message>
 </context>
+<context>
+    <name>TLActionSelector</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Windows-Taste</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt-Taste</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Maus</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>Linksklick</translation>
+    </message>
+    <message>
+        <source>Middle Click</source>
+        <translation>Mittelklick</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Rechtsklick</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Rad nach oben</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Rad nach unten</translation>
+    </message>
+    <message>
+        <source>Double Click</source>
+        <translation>Doppelklick</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Umschalten</translation>
+    </message>
+    <message>
+        <source>Screen Switch</source>
+        <translation>Bildschirm wechseln</translation>
+    </message>
+    <message>
+        <source>Pen/Eraser</source>
+        <translation>Stift/Radierer</translation>
+    </message>
+    <message>
+        <source>Execute Application</source>
+        <translation>Programm starten</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Hot Key Selector</source>
+        <translation>Tastenbelegung wählen</translation>
+    </message>
+</context>
+<context>
+    <name>TLDialActionDlg</name>
+    <message>
+        <source>Dial</source>
+        <translation>Drehrad</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>TLPenPanel</name>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Hot Key</source>
+        <translation>Tastenbelegung</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>Druckkurve</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Weich</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Hart</translation>
+    </message>
+    <message>
+        <source>Relative Mode</source>
+        <translation>Relativer Modus</translation>
+    </message>
+    <message>
+        <source>Windows Ink</source>
+        <translation>Systemstift (Windows Ink)</translation>
+    </message>
+    <message>
+        <source>Send the pen to the system as a tablet pen, so that programs that read the system&apos;s tablet devices get pressure and tilt. Off: the pen moves the mouse pointer, and only programs using the driver&apos;s tablet interface get pressure.</source>
+        <translation>Gibt den Stift als Tablett-Stift an das System, damit Programme, die die Tablett-Geräte des Systems lesen, Druck und Neigung erhalten. Aus: Der Stift bewegt den Mauszeiger, und nur Programme mit der Tablett-Schnittstelle des Treibers erhalten Druck.</translation>
+    </message>
+    <message>
+        <source>Move Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Down Button</source>
+        <translation>Untere Taste</translation>
+    </message>
+    <message>
+        <source>Up Button</source>
+        <translation>Obere Taste</translation>
+    </message>
+</context>
+<context>
+    <name>TLPreseteSelector</name>
+    <message>
+        <source>Application Hotkey Presets</source>
+        <translation>Programmvorgaben</translation>
+    </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>Gewählte Programme</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>Laufende Programme</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Programm</translation>
+    </message>
+</context>
+<context>
+    <name>TLSelectorButton</name>
+    <message>
+        <source>Application Hotkey Preset</source>
+        <translation>Programmvorgabe</translation>
+    </message>
+    <message>
+        <source>All Applications</source>
+        <translation>Alle Programme</translation>
+    </message>
+    <message>
+        <source>Edit Options...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Edit Options</source>
+        <translation>Vorgaben bearbeiten</translation>
+    </message>
+</context>
 </TS>

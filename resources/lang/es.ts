@@ -332,4 +332,259 @@
         <translation>maximizar</translation>
     </message>
 </context>
+<context>
+    <name>TLActionSelector</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Mayús</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Tecla Windows</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Tecla Alt</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Ratón</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>Clic izquierdo</translation>
+    </message>
+    <message>
+        <source>Middle Click</source>
+        <translation>Clic central</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Clic derecho</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Rueda arriba</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Rueda abajo</translation>
+    </message>
+    <message>
+        <source>Double Click</source>
+        <translation>Doble clic</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Screen Switch</source>
+        <translation>Cambiar pantalla</translation>
+    </message>
+    <message>
+        <source>Pen/Eraser</source>
+        <translation>Lápiz/Borrador</translation>
+    </message>
+    <message>
+        <source>Execute Application</source>
+        <translation>Ejecutar aplicación</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Hot Key Selector</source>
+        <translation>Selector de teclas</translation>
+    </message>
+</context>
+<context>
+    <name>TLDialActionDlg</name>
+    <message>
+        <source>Dial</source>
+        <translation>Ruleta</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TLPenPanel</name>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Hot Key</source>
+        <translation>Teclas de acceso</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Presión</translation>
+    </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>Curva de presión</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Suave</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Duro</translation>
+    </message>
+    <message>
+        <source>Relative Mode</source>
+        <translation>Modo relativo</translation>
+    </message>
+    <message>
+        <source>Windows Ink</source>
+        <translation>Lápiz del sistema (Windows Ink)</translation>
+    </message>
+    <message>
+        <source>Send the pen to the system as a tablet pen, so that programs that read the system&apos;s tablet devices get pressure and tilt. Off: the pen moves the mouse pointer, and only programs using the driver&apos;s tablet interface get pressure.</source>
+        <translation>Envía el lápiz al sistema como lápiz de tableta, para que los programas que leen las tabletas del sistema reciban presión e inclinación. Desactivado: el lápiz mueve el puntero del ratón y solo los programas que usan la interfaz de tableta del controlador reciben presión.</translation>
+    </message>
+    <message>
+        <source>Move Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lento</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>Down Button</source>
+        <translation>Botón inferior</translation>
+    </message>
+    <message>
+        <source>Up Button</source>
+        <translation>Botón superior</translation>
+    </message>
+</context>
+<context>
+    <name>TLPreseteSelector</name>
+    <message>
+        <source>Application Hotkey Presets</source>
+        <translation>Ajustes por aplicación</translation>
+    </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>Aplicaciones elegidas</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>Aplicaciones en ejecución</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplicación</translation>
+    </message>
+</context>
+<context>
+    <name>TLSelectorButton</name>
+    <message>
+        <source>Application Hotkey Preset</source>
+        <translation>Ajuste por aplicación</translation>
+    </message>
+    <message>
+        <source>All Applications</source>
+        <translation>Todas las aplicaciones</translation>
+    </message>
+    <message>
+        <source>Edit Options...</source>
+        <translation>Editar...</translation>
+    </message>
+    <message>
+        <source>Edit Options</source>
+        <translation>Editar ajustes</translation>
+    </message>
+</context>
 </TS>

@@ -332,4 +332,259 @@
         <translation>agrandir</translation>
     </message>
 </context>
+<context>
+    <name>TLActionSelector</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Contrôle</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Touche Windows</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Touche Alt</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Souris</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>Clic gauche</translation>
+    </message>
+    <message>
+        <source>Middle Click</source>
+        <translation>Clic milieu</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Clic droit</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Molette vers le haut</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Molette vers le bas</translation>
+    </message>
+    <message>
+        <source>Double Click</source>
+        <translation>Double clic</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Basculer</translation>
+    </message>
+    <message>
+        <source>Screen Switch</source>
+        <translation>Changer d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Pen/Eraser</source>
+        <translation>Stylet/Gomme</translation>
+    </message>
+    <message>
+        <source>Execute Application</source>
+        <translation>Lancer une application</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Hot Key Selector</source>
+        <translation>Sélecteur de raccourci</translation>
+    </message>
+</context>
+<context>
+    <name>TLDialActionDlg</name>
+    <message>
+        <source>Dial</source>
+        <translation>Molette</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Valider</translation>
+    </message>
+</context>
+<context>
+    <name>TLPenPanel</name>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Hot Key</source>
+        <translation>Raccourcis</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Pression</translation>
+    </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>Courbe de pression</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Doux</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Dur</translation>
+    </message>
+    <message>
+        <source>Relative Mode</source>
+        <translation>Mode relatif</translation>
+    </message>
+    <message>
+        <source>Windows Ink</source>
+        <translation>Stylet système (Windows Ink)</translation>
+    </message>
+    <message>
+        <source>Send the pen to the system as a tablet pen, so that programs that read the system&apos;s tablet devices get pressure and tilt. Off: the pen moves the mouse pointer, and only programs using the driver&apos;s tablet interface get pressure.</source>
+        <translation>Transmet le stylet au système comme stylet de tablette, afin que les programmes qui lisent les tablettes du système reçoivent la pression et l&apos;inclinaison. Désactivé : le stylet déplace le pointeur de la souris et seuls les programmes utilisant l&apos;interface de tablette du pilote reçoivent la pression.</translation>
+    </message>
+    <message>
+        <source>Move Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lent</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Down Button</source>
+        <translation>Bouton inférieur</translation>
+    </message>
+    <message>
+        <source>Up Button</source>
+        <translation>Bouton supérieur</translation>
+    </message>
+</context>
+<context>
+    <name>TLPreseteSelector</name>
+    <message>
+        <source>Application Hotkey Presets</source>
+        <translation>Préréglages par application</translation>
+    </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>Applications choisies</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>Applications en cours</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Chemin</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application (programme)</translation>
+    </message>
+</context>
+<context>
+    <name>TLSelectorButton</name>
+    <message>
+        <source>Application Hotkey Preset</source>
+        <translation>Préréglage par application</translation>
+    </message>
+    <message>
+        <source>All Applications</source>
+        <translation>Toutes les applications</translation>
+    </message>
+    <message>
+        <source>Edit Options...</source>
+        <translation>Modifier...</translation>
+    </message>
+    <message>
+        <source>Edit Options</source>
+        <translation>Modifier les préréglages</translation>
+    </message>
+</context>
 </TS>

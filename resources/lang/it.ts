@@ -332,4 +332,259 @@
         <translation>ingrandisci</translation>
     </message>
 </context>
+<context>
+    <name>TLActionSelector</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastiera</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Cancella tutto</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maiusc</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Controllo</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Tasto Windows</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Tasto Alt</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse (puntatore)</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>Clic sinistro</translation>
+    </message>
+    <message>
+        <source>Middle Click</source>
+        <translation>Clic centrale</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Clic destro</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Rotella su</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Rotella giù</translation>
+    </message>
+    <message>
+        <source>Double Click</source>
+        <translation>Doppio clic</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Cambia</translation>
+    </message>
+    <message>
+        <source>Screen Switch</source>
+        <translation>Cambia schermo</translation>
+    </message>
+    <message>
+        <source>Pen/Eraser</source>
+        <translation>Penna/Gomma</translation>
+    </message>
+    <message>
+        <source>Execute Application</source>
+        <translation>Avvia applicazione</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Hot Key Selector</source>
+        <translation>Selettore tasti</translation>
+    </message>
+</context>
+<context>
+    <name>TLDialActionDlg</name>
+    <message>
+        <source>Dial</source>
+        <translation>Ghiera</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Conferma</translation>
+    </message>
+</context>
+<context>
+    <name>TLPenPanel</name>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Hot Key</source>
+        <translation>Tasti rapidi</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Pressione</translation>
+    </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>Curva di pressione</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Uscita</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Ingresso</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Morbido</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Duro</translation>
+    </message>
+    <message>
+        <source>Relative Mode</source>
+        <translation>Modalità relativa</translation>
+    </message>
+    <message>
+        <source>Windows Ink</source>
+        <translation>Penna di sistema (Windows Ink)</translation>
+    </message>
+    <message>
+        <source>Send the pen to the system as a tablet pen, so that programs that read the system&apos;s tablet devices get pressure and tilt. Off: the pen moves the mouse pointer, and only programs using the driver&apos;s tablet interface get pressure.</source>
+        <translation>Invia la penna al sistema come penna da tavoletta, così i programmi che leggono le tavolette del sistema ricevono pressione e inclinazione. Disattivato: la penna muove il puntatore del mouse e solo i programmi che usano l&apos;interfaccia tavoletta del driver ricevono la pressione.</translation>
+    </message>
+    <message>
+        <source>Move Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lento</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Veloce</translation>
+    </message>
+    <message>
+        <source>Down Button</source>
+        <translation>Tasto inferiore</translation>
+    </message>
+    <message>
+        <source>Up Button</source>
+        <translation>Tasto superiore</translation>
+    </message>
+</context>
+<context>
+    <name>TLPreseteSelector</name>
+    <message>
+        <source>Application Hotkey Presets</source>
+        <translation>Preimpostazioni per applicazione</translation>
+    </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>Applicazioni scelte</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>Applicazioni in esecuzione</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Percorso</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Cancella tutto</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Applicazione</translation>
+    </message>
+</context>
+<context>
+    <name>TLSelectorButton</name>
+    <message>
+        <source>Application Hotkey Preset</source>
+        <translation>Preimpostazione per applicazione</translation>
+    </message>
+    <message>
+        <source>All Applications</source>
+        <translation>Tutte le applicazioni</translation>
+    </message>
+    <message>
+        <source>Edit Options...</source>
+        <translation>Modifica...</translation>
+    </message>
+    <message>
+        <source>Edit Options</source>
+        <translation>Modifica preimpostazioni</translation>
+    </message>
+</context>
 </TS>

@@ -332,4 +332,259 @@
         <translation>最大化</translation>
     </message>
 </context>
+<context>
+    <name>TLActionSelector</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>キーボード</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>すべてクリア</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>シフト</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>コントロール</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Windowsキー</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Altキー</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>マウス</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>左クリック</translation>
+    </message>
+    <message>
+        <source>Middle Click</source>
+        <translation>中クリック</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>右クリック</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>ホイール上</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>ホイール下</translation>
+    </message>
+    <message>
+        <source>Double Click</source>
+        <translation>ダブルクリック</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>切り替え</translation>
+    </message>
+    <message>
+        <source>Screen Switch</source>
+        <translation>画面切り替え</translation>
+    </message>
+    <message>
+        <source>Pen/Eraser</source>
+        <translation>ペン/消しゴム</translation>
+    </message>
+    <message>
+        <source>Execute Application</source>
+        <translation>アプリケーションを実行</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Hot Key Selector</source>
+        <translation>ホットキーの選択</translation>
+    </message>
+</context>
+<context>
+    <name>TLDialActionDlg</name>
+    <message>
+        <source>Dial</source>
+        <translation>ダイヤル</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TLPenPanel</name>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Hot Key</source>
+        <translation>ホットキー</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>筆圧</translation>
+    </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>筆圧カーブ</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>出力</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>柔らかい</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>硬い</translation>
+    </message>
+    <message>
+        <source>Relative Mode</source>
+        <translation>相対モード</translation>
+    </message>
+    <message>
+        <source>Windows Ink</source>
+        <translation>システムペン (Windows Ink)</translation>
+    </message>
+    <message>
+        <source>Send the pen to the system as a tablet pen, so that programs that read the system&apos;s tablet devices get pressure and tilt. Off: the pen moves the mouse pointer, and only programs using the driver&apos;s tablet interface get pressure.</source>
+        <translation>ペンをタブレットペンとしてシステムに渡し、システムのタブレットデバイスを読むプログラムが筆圧と傾きを受け取れるようにします。オフ: ペンはマウスポインターを動かし、ドライバーのタブレットインターフェースを使うプログラムだけが筆圧を受け取ります。</translation>
+    </message>
+    <message>
+        <source>Move Speed</source>
+        <translation>移動速度</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>遅い</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>速い</translation>
+    </message>
+    <message>
+        <source>Down Button</source>
+        <translation>下ボタン</translation>
+    </message>
+    <message>
+        <source>Up Button</source>
+        <translation>上ボタン</translation>
+    </message>
+</context>
+<context>
+    <name>TLPreseteSelector</name>
+    <message>
+        <source>Application Hotkey Presets</source>
+        <translation>アプリケーション別プリセット</translation>
+    </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>指定したアプリケーション</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>実行中のアプリケーション</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>すべてクリア</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>アプリケーション</translation>
+    </message>
+</context>
+<context>
+    <name>TLSelectorButton</name>
+    <message>
+        <source>Application Hotkey Preset</source>
+        <translation>アプリケーション別プリセット</translation>
+    </message>
+    <message>
+        <source>All Applications</source>
+        <translation>すべてのアプリケーション</translation>
+    </message>
+    <message>
+        <source>Edit Options...</source>
+        <translation>編集...</translation>
+    </message>
+    <message>
+        <source>Edit Options</source>
+        <translation>プリセットを編集</translation>
+    </message>
+</context>
 </TS>

@@ -332,4 +332,259 @@
         <translation>최대화</translation>
     </message>
 </context>
+<context>
+    <name>TLActionSelector</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>키보드</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>모두 지우기</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>시프트</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>컨트롤</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Windows 키</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt 키</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>마우스</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>왼쪽 클릭</translation>
+    </message>
+    <message>
+        <source>Middle Click</source>
+        <translation>가운데 클릭</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>오른쪽 클릭</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>휠 위로</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>휠 아래로</translation>
+    </message>
+    <message>
+        <source>Double Click</source>
+        <translation>더블 클릭</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>전환</translation>
+    </message>
+    <message>
+        <source>Screen Switch</source>
+        <translation>화면 전환</translation>
+    </message>
+    <message>
+        <source>Pen/Eraser</source>
+        <translation>펜/지우개</translation>
+    </message>
+    <message>
+        <source>Execute Application</source>
+        <translation>응용 프로그램 실행</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>찾아보기</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Hot Key Selector</source>
+        <translation>단축키 선택</translation>
+    </message>
+</context>
+<context>
+    <name>TLDialActionDlg</name>
+    <message>
+        <source>Dial</source>
+        <translation>다이얼</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>오른쪽</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>TLPenPanel</name>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Hot Key</source>
+        <translation>단축키</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>필압</translation>
+    </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>필압 곡선</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>출력</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>입력</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>부드럽게</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>단단하게</translation>
+    </message>
+    <message>
+        <source>Relative Mode</source>
+        <translation>상대 모드</translation>
+    </message>
+    <message>
+        <source>Windows Ink</source>
+        <translation>시스템 펜 (Windows Ink)</translation>
+    </message>
+    <message>
+        <source>Send the pen to the system as a tablet pen, so that programs that read the system&apos;s tablet devices get pressure and tilt. Off: the pen moves the mouse pointer, and only programs using the driver&apos;s tablet interface get pressure.</source>
+        <translation>펜을 태블릿 펜으로 시스템에 전달하여 시스템의 태블릿 장치를 읽는 프로그램이 필압과 기울기를 받도록 합니다. 끄기: 펜이 마우스 포인터를 움직이며, 드라이버의 태블릿 인터페이스를 사용하는 프로그램만 필압을 받습니다.</translation>
+    </message>
+    <message>
+        <source>Move Speed</source>
+        <translation>이동 속도</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>느리게</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>빠르게</translation>
+    </message>
+    <message>
+        <source>Down Button</source>
+        <translation>아래 버튼</translation>
+    </message>
+    <message>
+        <source>Up Button</source>
+        <translation>위 버튼</translation>
+    </message>
+</context>
+<context>
+    <name>TLPreseteSelector</name>
+    <message>
+        <source>Application Hotkey Presets</source>
+        <translation>응용 프로그램별 프리셋</translation>
+    </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>지정한 응용 프로그램</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>실행 중인 응용 프로그램</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>경로</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>모두 지우기</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>찾아보기</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>응용 프로그램</translation>
+    </message>
+</context>
+<context>
+    <name>TLSelectorButton</name>
+    <message>
+        <source>Application Hotkey Preset</source>
+        <translation>응용 프로그램별 프리셋</translation>
+    </message>
+    <message>
+        <source>All Applications</source>
+        <translation>모든 응용 프로그램</translation>
+    </message>
+    <message>
+        <source>Edit Options...</source>
+        <translation>편집...</translation>
+    </message>
+    <message>
+        <source>Edit Options</source>
+        <translation>프리셋 편집</translation>
+    </message>
+</context>
 </TS>

@@ -332,4 +332,259 @@
         <translation>развернуть</translation>
     </message>
 </context>
+<context>
+    <name>TLActionSelector</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>Клавиатура</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Очистить всё</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Шифт</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Контрол</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Клавиша Windows</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Клавиша Alt</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Мышь</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>Левый щелчок</translation>
+    </message>
+    <message>
+        <source>Middle Click</source>
+        <translation>Средний щелчок</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Правый щелчок</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Колесо вверх</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Колесо вниз</translation>
+    </message>
+    <message>
+        <source>Double Click</source>
+        <translation>Двойной щелчок</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Переключение</translation>
+    </message>
+    <message>
+        <source>Screen Switch</source>
+        <translation>Смена экрана</translation>
+    </message>
+    <message>
+        <source>Pen/Eraser</source>
+        <translation>Перо/Ластик</translation>
+    </message>
+    <message>
+        <source>Execute Application</source>
+        <translation>Запустить программу</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Hot Key Selector</source>
+        <translation>Выбор действия</translation>
+    </message>
+</context>
+<context>
+    <name>TLDialActionDlg</name>
+    <message>
+        <source>Dial</source>
+        <translation>Диск</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>TLPenPanel</name>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Hot Key</source>
+        <translation>Горячие клавиши</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Нажим</translation>
+    </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>Кривая нажима</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Мягко</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Жёстко</translation>
+    </message>
+    <message>
+        <source>Relative Mode</source>
+        <translation>Относительный режим</translation>
+    </message>
+    <message>
+        <source>Windows Ink</source>
+        <translation>Системное перо (Windows Ink)</translation>
+    </message>
+    <message>
+        <source>Send the pen to the system as a tablet pen, so that programs that read the system&apos;s tablet devices get pressure and tilt. Off: the pen moves the mouse pointer, and only programs using the driver&apos;s tablet interface get pressure.</source>
+        <translation>Передаёт перо системе как перо планшета, чтобы программы, читающие планшеты системы, получали нажим и наклон. Выключено: перо двигает указатель мыши, и нажим получают только программы, использующие интерфейс планшета драйвера.</translation>
+    </message>
+    <message>
+        <source>Move Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Медленно</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Быстро</translation>
+    </message>
+    <message>
+        <source>Down Button</source>
+        <translation>Нижняя кнопка</translation>
+    </message>
+    <message>
+        <source>Up Button</source>
+        <translation>Верхняя кнопка</translation>
+    </message>
+</context>
+<context>
+    <name>TLPreseteSelector</name>
+    <message>
+        <source>Application Hotkey Presets</source>
+        <translation>Наборы для программ</translation>
+    </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>Выбранные программы</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>Запущенные программы</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Очистить всё</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Программа</translation>
+    </message>
+</context>
+<context>
+    <name>TLSelectorButton</name>
+    <message>
+        <source>Application Hotkey Preset</source>
+        <translation>Набор для программы</translation>
+    </message>
+    <message>
+        <source>All Applications</source>
+        <translation>Все программы</translation>
+    </message>
+    <message>
+        <source>Edit Options...</source>
+        <translation>Изменить...</translation>
+    </message>
+    <message>
+        <source>Edit Options</source>
+        <translation>Изменить наборы</translation>
+    </message>
+</context>
 </TS>

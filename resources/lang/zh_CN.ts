@@ -332,4 +332,259 @@
         <translation>最大化</translation>
     </message>
 </context>
+<context>
+    <name>TLActionSelector</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>键盘</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>上档键</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>控制键</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Windows 键</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt 键</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>鼠标</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>左键单击</translation>
+    </message>
+    <message>
+        <source>Middle Click</source>
+        <translation>中键单击</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>右键单击</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>滚轮向上</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>滚轮向下</translation>
+    </message>
+    <message>
+        <source>Double Click</source>
+        <translation>双击</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>切换</translation>
+    </message>
+    <message>
+        <source>Screen Switch</source>
+        <translation>屏幕切换</translation>
+    </message>
+    <message>
+        <source>Pen/Eraser</source>
+        <translation>笔/橡皮擦</translation>
+    </message>
+    <message>
+        <source>Execute Application</source>
+        <translation>运行应用程序</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Hot Key Selector</source>
+        <translation>快捷键选择</translation>
+    </message>
+</context>
+<context>
+    <name>TLDialActionDlg</name>
+    <message>
+        <source>Dial</source>
+        <translation>旋钮</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>TLPenPanel</name>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Hot Key</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>压力</translation>
+    </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>压力曲线</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>软</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>硬</translation>
+    </message>
+    <message>
+        <source>Relative Mode</source>
+        <translation>相对模式</translation>
+    </message>
+    <message>
+        <source>Windows Ink</source>
+        <translation>系统笔 (Windows Ink)</translation>
+    </message>
+    <message>
+        <source>Send the pen to the system as a tablet pen, so that programs that read the system&apos;s tablet devices get pressure and tilt. Off: the pen moves the mouse pointer, and only programs using the driver&apos;s tablet interface get pressure.</source>
+        <translation>将笔作为数位板笔交给系统，使读取系统数位板设备的程序获得压力和倾斜。关闭：笔移动鼠标指针，只有使用驱动数位板接口的程序获得压力。</translation>
+    </message>
+    <message>
+        <source>Move Speed</source>
+        <translation>移动速度</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>Down Button</source>
+        <translation>下按键</translation>
+    </message>
+    <message>
+        <source>Up Button</source>
+        <translation>上按键</translation>
+    </message>
+</context>
+<context>
+    <name>TLPreseteSelector</name>
+    <message>
+        <source>Application Hotkey Presets</source>
+        <translation>应用程序快捷键预设</translation>
+    </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>指定的应用程序</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>正在运行的应用程序</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路径</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>应用程序</translation>
+    </message>
+</context>
+<context>
+    <name>TLSelectorButton</name>
+    <message>
+        <source>Application Hotkey Preset</source>
+        <translation>应用程序快捷键预设</translation>
+    </message>
+    <message>
+        <source>All Applications</source>
+        <translation>所有应用程序</translation>
+    </message>
+    <message>
+        <source>Edit Options...</source>
+        <translation>编辑...</translation>
+    </message>
+    <message>
+        <source>Edit Options</source>
+        <translation>编辑预设</translation>
+    </message>
+</context>
 </TS>

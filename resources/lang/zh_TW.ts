@@ -332,4 +332,259 @@
         <translation>最大化</translation>
     </message>
 </context>
+<context>
+    <name>TLActionSelector</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>鍵盤</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>上檔鍵</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>控制鍵</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Windows 鍵</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt 鍵</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>滑鼠</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>左鍵單擊</translation>
+    </message>
+    <message>
+        <source>Middle Click</source>
+        <translation>中鍵單擊</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>右鍵單擊</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>滾輪向上</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>滾輪向下</translation>
+    </message>
+    <message>
+        <source>Double Click</source>
+        <translation>雙擊</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>切換</translation>
+    </message>
+    <message>
+        <source>Screen Switch</source>
+        <translation>螢幕切換</translation>
+    </message>
+    <message>
+        <source>Pen/Eraser</source>
+        <translation>筆/橡皮擦</translation>
+    </message>
+    <message>
+        <source>Execute Application</source>
+        <translation>執行應用程式</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>瀏覽</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Hot Key Selector</source>
+        <translation>快捷鍵選擇</translation>
+    </message>
+</context>
+<context>
+    <name>TLDialActionDlg</name>
+    <message>
+        <source>Dial</source>
+        <translation>旋鈕</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>TLPenPanel</name>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Hot Key</source>
+        <translation>快捷鍵</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>壓力</translation>
+    </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>壓力曲線</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>輸出</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>輸入</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>軟</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>硬</translation>
+    </message>
+    <message>
+        <source>Relative Mode</source>
+        <translation>相對模式</translation>
+    </message>
+    <message>
+        <source>Windows Ink</source>
+        <translation>系統筆 (Windows Ink)</translation>
+    </message>
+    <message>
+        <source>Send the pen to the system as a tablet pen, so that programs that read the system&apos;s tablet devices get pressure and tilt. Off: the pen moves the mouse pointer, and only programs using the driver&apos;s tablet interface get pressure.</source>
+        <translation>將筆作為繪圖板筆交給系統，使讀取系統繪圖板裝置的程式取得壓力與傾斜。關閉：筆移動滑鼠指標，只有使用驅動程式繪圖板介面的程式取得壓力。</translation>
+    </message>
+    <message>
+        <source>Move Speed</source>
+        <translation>移動速度</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>Down Button</source>
+        <translation>下按鍵</translation>
+    </message>
+    <message>
+        <source>Up Button</source>
+        <translation>上按鍵</translation>
+    </message>
+</context>
+<context>
+    <name>TLPreseteSelector</name>
+    <message>
+        <source>Application Hotkey Presets</source>
+        <translation>應用程式快捷鍵預設</translation>
+    </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>指定的應用程式</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>執行中的應用程式</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路徑</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>瀏覽</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>應用程式</translation>
+    </message>
+</context>
+<context>
+    <name>TLSelectorButton</name>
+    <message>
+        <source>Application Hotkey Preset</source>
+        <translation>應用程式快捷鍵預設</translation>
+    </message>
+    <message>
+        <source>All Applications</source>
+        <translation>所有應用程式</translation>
+    </message>
+    <message>
+        <source>Edit Options...</source>
+        <translation>編輯...</translation>
+    </message>
+    <message>
+        <source>Edit Options</source>
+        <translation>編輯預設</translation>
+    </message>
+</context>
 </TS>

@@ -14,7 +14,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -291,6 +293,51 @@ TEST_F(MainWindowTest, DefaultResetsOnlyTheCurrentPageAndItsPresets) {
     EXPECT_EQ(currentDeviceConfig().tablet, shipped.tablet);
 }
 
+TEST_F(MainWindowTest, ReloadingOnePageKeepsTheOtherPagesPresetEditsAndTheProgramBeingEdited) {
+    bus.plug("/dev/a", "GD1060");
+    const QString bin = userRoot.filePath("bin");
+    QDir().mkpath(bin);
+    auto program = [&](const QString& name, const QString& key) {
+        QFile f(bin + "/" + name);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.setPermissions(f.permissions() | QFile::ExeOwner);
+        TLAppPreset p;
+        p.name = name;
+        p.path = bin + "/" + name;
+        p.config.pen.buttons[1] = TLAction(TLActionKey, key, 0);
+        p.config.tablet.hardKeys[1] = TLAction(TLActionKey, key, 0);
+        EXPECT_TRUE(TLConfigFiles::writePresetFile(p, TLConfigFiles::presetDir() + "/" + name + ".xml"));
+    };
+    program("a", "A");
+    program("b", "B");
+    MainWindow& w = start();
+    ASSERT_EQ(appPresets().size(), 2);
+    setCurrentAppPresetIndex(1);
+    editCurrentAppPreset([](TLAppPreset& p) {
+        p.config.pen.buttons[1] = TLAction(TLActionKey, "PenEdit", 0);
+        p.config.tablet.hardKeys[1] = TLAction(TLActionKey, "KeyEdit", 0);
+    });
+
+    // Cancel on the pen page: the pen edits go, the hot-key page's edits to the same preset stay.
+    w.navigation()->setCurrentRow(MainWindow::PenPage);
+    w.cancelButton()->click();
+    ASSERT_NE(currentAppPreset(), nullptr);
+    EXPECT_EQ(currentAppPreset()->path, bin + "/b");
+    EXPECT_EQ(currentAppPreset()->config.pen.buttons.value(1).text, QStringLiteral("B"));
+    EXPECT_EQ(currentAppPreset()->config.tablet.hardKeys.value(1).text, QStringLiteral("KeyEdit"));
+
+    // A full reload that brings a new preset in front of it: the same program stays selected, not
+    // the same position; when its preset is gone, none is.
+    program("aa", "AA");
+    ASSERT_TRUE(w.loadDeviceConfig("GD1060", false, false));
+    ASSERT_EQ(appPresets().size(), 3);
+    EXPECT_EQ(currentAppPresetIndex(), 2);
+    EXPECT_EQ(currentAppPreset()->path, bin + "/b");
+    QFile::remove(TLConfigFiles::presetDir() + "/b.xml");
+    ASSERT_TRUE(w.loadDeviceConfig("GD1060", false, false));
+    EXPECT_EQ(currentAppPresetIndex(), -1);
+}
+
 TEST_F(MainWindowTest, SaveReportsItsOutcomeInTheTip) {
     bus.plug("/dev/a", "GD1060");
     MainWindow& w = start();
@@ -348,7 +395,7 @@ TEST_F(MainWindowTest, RetranslatesEveryText) {
             t << qobject_cast<TLNavItem*>(w.navigation()->itemWidget(w.navigation()->item(i)))->text();
         for (const char* n : {"version", "company", "copyright", "connMsg", "labHelp"})
             t << w.page(MainWindow::AboutPage)->findChild<QLabel*>(QLatin1String(n))->text();
-        t << w.page(MainWindow::PenPage)->findChild<QLabel*>("placeholderText")->text();
+        t << w.page(MainWindow::PenPage)->findChild<QLabel*>("label_9")->text();
         return t;
     };
     const QStringList english = texts();

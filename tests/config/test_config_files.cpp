@@ -448,6 +448,18 @@ TEST_F(ConfigFiles, ModelFileEdgeCases) {
              EXPECT_EQ(c.pen.curve.control, QPointF(0.5, 0.125));
              EXPECT_EQ(c.pen.curve.end, QPointF(0, 0.75));
          }},
+        {"<Configure><Pen><Curve param=\"-0.006,1.5,-2,1.006\"/></Pen></Configure>",
+         [](auto& c, auto&) {
+             EXPECT_EQ(c.pen.curve.start, QPointF(0, 0));
+             EXPECT_EQ(c.pen.curve.control, QPointF(1, 0));
+             EXPECT_EQ(c.pen.curve.end, QPointF(0, 1));
+         }},
+        {"<Configure><Pen><Curve param=\"0.200,0.800,0.800,1.000\"/></Pen></Configure>",
+         [](auto& c, auto&) {
+             // Three stored decimals come back as the same doubles the editor wrote.
+             EXPECT_EQ(c.pen.curve.start.x(), 0.2);
+             EXPECT_EQ(c.pen.curve.control, QPointF(0.8, 0.8));
+         }},
         {"<Configure><Pen><WorkMode device=\"Pen|InK\" step=\"3\"/></Pen></Configure>",
          [](auto& c, auto&) {
              EXPECT_EQ(c.pen.deviceMode, 3u);
@@ -687,7 +699,7 @@ TEST_F(ConfigFiles, DefaultFileOfAPenDisplayChoosesItsMonitor) {
     }
 }
 
-TEST_F(ConfigFiles, PresetsOfMissingProgramsAreDroppedAndTheirFilesGoOnSave) {
+TEST_F(ConfigFiles, PresetsOfMissingProgramsAreNotLoadedButTheirFilesAreKept) {
     const QString program = path("bin/painter");
     QDir().mkpath(path("bin"));
     ASSERT_TRUE(writeBytes(program, "#!/bin/sh\n"));
@@ -717,13 +729,18 @@ TEST_F(ConfigFiles, PresetsOfMissingProgramsAreDroppedAndTheirFilesGoOnSave) {
     EXPECT_EQ(presets[0]->config.pen.buttons.value(1), TLAction(TLActionKey, "E", 0));
     EXPECT_FALSE(presets[0]->icon.isNull());
     EXPECT_EQ(iconRequests, QStringList({program}));
-    EXPECT_TRUE(QFile::exists(dir + "/uninstalled.xml")); // stays until the next save
+    EXPECT_TRUE(QFile::exists(dir + "/uninstalled.xml"));
 
+    // A preset the user removed (its program is there) loses its file; the preset of a program on a
+    // disk that is not mounted now keeps it, and comes back with the disk.
+    TLAppPreset removed = kept;
+    removed.name = QStringLiteral("removed");
+    ASSERT_TRUE(TLConfigFiles::writePresetFile(removed, dir + "/removed.xml"));
     setAppPresets(presets);
     TLDeviceConfig current = filledDeviceConfig();
     setCurrentDeviceConfig(current);
     ASSERT_TRUE(TLConfigFiles::saveAllConfiguration("Model X-12"));
-    EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList({"painter.xml"}));
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList({"painter.xml", "uninstalled.xml"}));
     TLDeviceConfig saved;
     ASSERT_TRUE(TLConfigFiles::readModelFile(TLConfigFiles::userModelDir() + "/Model X-12.xml", saved));
     EXPECT_TRUE(saved == persistedPart(current));

@@ -134,7 +134,7 @@ TEST(ProductData, EveryModelHasConsistentTableEntryLayoutPicturesAndDefaultFile)
         ASSERT_TRUE(layout) << "no layout";
         const QImage picture = tables.tabletPicture(m.name);
         ASSERT_FALSE(picture.isNull()) << "no picture";
-        EXPECT_FALSE(tables.tabletPicture(m.penModel).isNull()) << "no pen picture";
+        EXPECT_FALSE(tables.tabletPicture(QStringLiteral("pen_") + m.penModel).isNull()) << "no pen picture";
         EXPECT_EQ(layout->model, m.name);
         EXPECT_EQ(layout->vendorId, TL_FAMILY_VENDOR_ID);
         EXPECT_EQ(layout->productId, m.productId);
@@ -186,6 +186,8 @@ TEST(ProductData, EveryModelHasConsistentTableEntryLayoutPicturesAndDefaultFile)
             return s;
         };
         EXPECT_EQ(ids(config.tablet.hardKeys), hard);
+        // The system pen is the default on this system.
+        EXPECT_EQ(config.pen.deviceMode, quint32(TLDeviceModePen | TLDeviceModeInk));
         EXPECT_EQ(ids(config.tablet.softKeys), soft);
         EXPECT_EQ(ids(config.tablet.dials), dials);
         EXPECT_EQ(ids(config.tablet.touches), touchEvents);
@@ -199,6 +201,8 @@ TEST(ProductData, EveryModelHasConsistentTableEntryLayoutPicturesAndDefaultFile)
     EXPECT_EQ(resourceFiles(QStringLiteral(":/res/image/tablet"), QStringLiteral("*.png")).size(), 27);
     EXPECT_EQ(resourceFiles(QStringLiteral(":/res/image/pen"), QStringLiteral("*.png")).size(), pens.size());
     EXPECT_EQ(pens.size(), 4);
+    for (const QString& pen : pens)
+        EXPECT_FALSE(tables.tabletPicture(QStringLiteral("pen_") + pen).isNull()) << pen.toStdString();
     EXPECT_EQ(tables.layoutCount(), 27);
     EXPECT_EQ(tables.pictureCount(), 27 + 4);
     EXPECT_FALSE(QImage(QStringLiteral(":/res/image/logo.png")).isNull());

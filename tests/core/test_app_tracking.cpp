@@ -178,6 +178,29 @@ TEST_F(TrackerTest, ForegroundProgramAndWindowsProgramsUnderWine) {
     EXPECT_EQ(tracker.processPath(13), QStringLiteral("/usr/bin/wine64-preloader"));
 }
 
+TEST_F(TrackerTest, WindowsProgramsAreKnownByTheUnixPathOfTheirFile) {
+    const std::string unixPath = "/home/u/.wine/drive_c/Apps/Paint/paint.exe";
+    processes->wineFiles["C:\\Apps\\Paint\\paint.exe"] = unixPath;
+    processes->wineFiles["C:\\windows\\system32\\explorer.exe"] =
+        "/home/u/.wine/drive_c/windows/system32/explorer.exe";
+    addProcess(20, "/usr/bin/wine64-preloader", {"C:\\Apps\\Paint\\paint.exe"});
+    addProcess(21, "/usr/bin/wine64-preloader", {"C:\\windows\\system32\\explorer.exe"});
+    const QString expected = QString::fromStdString(unixPath);
+
+    // The listing (where presets are made) and the foreground (where they are matched) agree.
+    const QMap<QString, QString> apps = tracker.runningApplications();
+    EXPECT_EQ(apps.value(QStringLiteral("paint")), expected);
+    EXPECT_FALSE(apps.contains(QStringLiteral("explorer")));
+    windows->activate(20);
+    TLForegroundApp fg;
+    ASSERT_TRUE(tracker.foregroundApplication(fg));
+    EXPECT_EQ(fg.path, expected);
+    EXPECT_EQ(fg.name, QStringLiteral("PAINT"));
+    auto preset = std::make_shared<TLAppPreset>();
+    preset->path = apps.value(QStringLiteral("paint"));
+    EXPECT_EQ(tracker.matchPreset({preset}), preset);
+}
+
 TEST_F(TrackerTest, RunningApplicationsListsUserProgramsWithWindows) {
     processes->self = 2;
     addProcess(2, "/opt/tl/TLTablet");                 // this process

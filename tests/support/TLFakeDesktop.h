@@ -53,6 +53,13 @@ public:
     std::map<int32_t, Process> processes;
     int32_t self = 1;
     uint32_t uid = 1000;
+    // Windows path -> Unix path, as the Wine prefix of every process resolves it.
+    std::map<std::string, std::string> wineFiles;
+
+    std::string wineUnixPath(int32_t, const std::string& windowsPath) override {
+        const auto it = wineFiles.find(windowsPath);
+        return it == wineFiles.end() ? std::string() : it->second;
+    }
 
     std::vector<int32_t> processIds() override {
         std::vector<int32_t> ids;

@@ -244,6 +244,24 @@ bool drawUiPictures(const QString& imageDir, const QString& iconDir, QStringList
         ok &= save(icon24(16, [&](QPainter& p) { glyph(p, Qt::white); }), comm,
                    QStringLiteral("%1_hover_16x16.png").arg(QLatin1String(name)), failed);
     }
+    // The preset selector: "all applications" (four program tiles) and "edit the presets" (a plus).
+    ok &= save(icon24(32,
+                      [&](QPainter& p) {
+                          p.setPen(Qt::NoPen);
+                          p.setBrush(QColor(0x3b, 0x85, 0xfe));
+                          p.drawRoundedRect(QRectF(1, 1, 22, 22), 4, 4);
+                          p.setBrush(Qt::white);
+                          for (int i = 0; i < 4; ++i)
+                              p.drawRoundedRect(QRectF(5 + (i % 2) * 8, 5 + (i / 2) * 8, 6, 6), 1.5, 1.5);
+                      }),
+               comm, QStringLiteral("AppPreset_32x32.png"), failed);
+    ok &= save(icon24(32,
+                      [&](QPainter& p) {
+                          p.setPen(stroke(kInk, 2.4));
+                          p.drawLine(QPointF(12, 5), QPointF(12, 19));
+                          p.drawLine(QPointF(5, 12), QPointF(19, 12));
+                      }),
+               comm, QStringLiteral("Add_32x32.png"), failed);
     ok &= save(banner(), comm, QStringLiteral("about_banner.png"), failed);
     ok &= save(connectPicture(), comm, QStringLiteral("connect_tablet.png"), failed);
     ok &= save(icon24(16, [&](QPainter& p) { arrowGlyph(p, kAccent, true); }), img,

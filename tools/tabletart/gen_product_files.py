@@ -204,7 +204,7 @@ def write_default(m, path):
     L += ['        <Button id="1">', action("mouse", "3", 12), "        </Button>"]
     L += ['        <Button id="2">', action("misc", "2", 12), "        </Button>"]
     L.append('        <Curve param="0.000,0.500,0.500,1.000"/>')
-    L.append('        <WorkMode device="pen" relative="false" step="5"/>')
+    L.append('        <WorkMode device="pen|ink" relative="false" step="5"/>')
     L.append("    </Pen>")
     L.append('    <Tablet model="%s" vid="%s" pid="%s" enable="%s">'
              % (m["name"], VID, m["productId"].lower(), ",".join(enable)))

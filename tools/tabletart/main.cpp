@@ -9,7 +9,7 @@
 
 // tl_tabletart <layout dir> <image dir>
 // tl_tabletart --ui <image dir> <icon dir>
-// Writes <image dir>/tablet/<Model>.png for every layout, <image dir>/pen/<Pen>.png for the pens of
+// Writes <image dir>/tablet/<Model>.png for every layout, <image dir>/pen/pen_<Pen>.png for the pens of
 // the model table and <image dir>/logo.png. Exit code 1 when any picture could not be made.
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     }
     for (int i = 0; i < table.pens().size(); ++i) {
         const QString name = table.pens().at(i).name;
-        const QString out = imageDir.filePath(QStringLiteral("pen/%1.png").arg(name));
+        const QString out = imageDir.filePath(QStringLiteral("pen/pen_%1.png").arg(name));
         if (!TLTabletArt::drawPen(name, i).save(out)) {
             std::fprintf(stderr, "tl_tabletart: cannot write %s\n", qPrintable(out));
             ok = false;
