@@ -182,7 +182,7 @@ QString TLDiagnoseDlg::osText(const QString& productType, const QString& product
 QString TLDiagnoseDlg::penText(int x, int y, int pressure, bool button1, bool button2) {
     const QString b = button2 ? QStringLiteral("2") : QString::number(button1 ? 1 : 0);
     auto field = [](const QString& v, int width) { return padded(QStringLiteral(" %1").arg(v), width); };
-    return QStringLiteral("X:%1Y:%2P:%3B:%4")
+    return QStringLiteral("X:%1 Y:%2 P:%3 B:%4")
         .arg(field(QString::number(x), 12), field(QString::number(y), 12),
              field(QString::number(pressure), 8), field(b, 4));
 }

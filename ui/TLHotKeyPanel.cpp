@@ -10,6 +10,7 @@
 #include "ui/TLIndicateButton.h"
 #include "ui/TLKeyLayoutGeometry.h"
 #include "ui/TLKeyLayoutPanel.h"
+#include "ui/TLSelectorButton.h"
 #include "ui/TLSwitchButton.h"
 
 #include <QApplication>
@@ -90,10 +91,11 @@ TLHotKeyPanel::TLHotKeyPanel(ITLPageHost* host, QWidget* parent) : TLPanel(host,
     m_labelTouch = makeLabel("labelTouch", QRect(330, 50, 191, 21));
     m_sbtnTouch = makeSwitch("sbtnTouch", QRect(550, 50, 46, 22));
 
-    // The application preset selector takes this place.
-    m_widgetAppPreset = new QWidget(this);
+    m_widgetAppPreset = new TLSelectorButton(this);
     m_widgetAppPreset->setObjectName(QStringLiteral("widgetAppPreset"));
     m_widgetAppPreset->setGeometry(650, 10, 32, 32);
+    connect(m_widgetAppPreset, &TLSelectorButton::selectChanged, this, &TLPanel::appSelectChanged);
+    connect(m_widgetAppPreset, &TLSelectorButton::markClicked, this, &TLPanel::appMarkClicked);
 
     connect(m_keyLayout, &TLKeyLayoutPanel::componentSelected, this,
             &TLHotKeyPanel::slot_keyLayout_componentSelected);
@@ -247,6 +249,13 @@ void TLHotKeyPanel::placeButton() {
 void TLHotKeyPanel::retranslate() {
     slot_keyLayout_componentSelected(true);
     retranslateForm();
+    m_widgetAppPreset->retranslate();
+}
+
+// Another preset shows other keys: the button and the selector follow.
+void TLHotKeyPanel::refreshPresets(int index) {
+    m_widgetAppPreset->showEntry(index);
+    slot_keyLayout_componentSelected(m_current != nullptr);
 }
 
 void TLHotKeyPanel::retranslateForm() {

@@ -11,6 +11,7 @@ class QLabel;
 class TLHotkeyPreview;
 class TLIndicateButton;
 class TLKeyLayoutPanel;
+class TLSelectorButton;
 class TLSwitchButton;
 
 // The hot-key page: the connected tablet's picture with its controls, the assignment of the selected
@@ -37,6 +38,7 @@ public:
 
     void loadConfig(const TLDeviceConfig& config) override;
     void retranslate() override;
+    void refreshPresets(int index) override;
 
     TLKeyLayoutPanel* keyLayout() const { return m_keyLayout; }
     TLIndicateButton* hotKeyButton() const { return m_btnHotKey; }
@@ -89,6 +91,6 @@ private:
     TLSwitchButton* m_sbtnVKey;
     TLSwitchButton* m_sbtnDial;
     TLSwitchButton* m_sbtnTouch;
-    QWidget* m_widgetAppPreset;
+    TLSelectorButton* m_widgetAppPreset;
     TLLayoutComponentPtr m_current;
 };

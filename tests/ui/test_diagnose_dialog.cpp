@@ -3,6 +3,7 @@
 #include "core/TLApplicationManager.h"
 #include "ui/TLDiagnoseDlg.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -126,9 +127,9 @@ TEST(DiagnoseDialog, ReadoutTexts) {
                   QString::fromLatin1(c.expected));
 
     EXPECT_EQ(TLDiagnoseDlg::penText(1000, 2000, 0, false, false),
-              QStringLiteral("X: 1000       Y: 2000       P: 0      B: 0  "));
+              QStringLiteral("X: 1000        Y: 2000        P: 0       B: 0  "));
     EXPECT_EQ(TLDiagnoseDlg::penText(7, 8, 8191, true, false),
-              QStringLiteral("X: 7          Y: 8          P: 8191   B: 1  "));
+              QStringLiteral("X: 7           Y: 8           P: 8191    B: 1  "));
     EXPECT_EQ(TLDiagnoseDlg::penText(7, 8, 9, true, true).right(4), QStringLiteral(" 2  "));
     EXPECT_EQ(TLDiagnoseDlg::dialText(2, 1), QStringLiteral("ID:2 D:Left"));
     EXPECT_EQ(TLDiagnoseDlg::dialText(1, 0), QStringLiteral("ID:1 D:Center"));
@@ -157,6 +158,8 @@ TEST(DiagnoseDialog, ShowsTheLastPacketOfEachKindAndNothingOld) {
         EXPECT_EQ(text(dlg, "labelRaw"), TLDiagnoseDlg::rawLine(pen(0xA0, 500, 600, 0)).mid(4));
         EXPECT_EQ(text(dlg, "labelRate"), QStringLiteral("303 reports/s"));
         EXPECT_EQ(text(dlg, "labelDropped"), QStringLiteral("0"));
+        QDir().mkpath(QStringLiteral(TL_TEST_BIN_DIR "/../screenshots"));
+        dlg.grab().save(QStringLiteral(TL_TEST_BIN_DIR "/../screenshots/diagnose.png"));
         rig.tablet->deliver(keys(1, false, 0));
         ASSERT_TRUE(waitUntil([&] { return text(dlg, "labelKey") == QLatin1String("0"); }));
         EXPECT_TRUE(waitUntil([&] { return text(dlg, "labelRate") == QLatin1String("0 reports/s"); }));

@@ -178,6 +178,40 @@ TEST(HotKeyPage, EveryLayoutSelectsEachComponentAtItsCentreAndKeepsTheButtonClea
     EXPECT_EQ(layouts, 27);
 }
 
+// Shapes as drawn: a dial is a ring around its middle key (a shipped dial's ring is not empty), a key
+// corner flagged 0 is square, a rounded one is not.
+TEST(HotKeyPage, ComponentShapes) {
+    const auto gd1260 = tabletLayout(QStringLiteral("GD1260"));
+    ASSERT_TRUE(gd1260);
+    const auto dial = gd1260->dial(1);
+    ASSERT_TRUE(dial);
+    const QPainterPath ring = TLKeyLayoutGeometry::componentShape(*dial);
+    const QPointF c = QRectF(dial->rect).center();
+    EXPECT_FALSE(ring.contains(c));
+    EXPECT_TRUE(ring.contains(c + QPointF((dial->radius + dial->rect.width() / 2.0) / 2.0, 0)));
+    EXPECT_GT(ring.boundingRect().width(), dial->rect.width() - 1);
+
+    TLLayoutKey key;
+    key.rect = QRect(0, 0, 40, 20);
+    key.shape = {1, 0, 1, 0, 8, 8}; // top-left and bottom-right rounded
+    const QPainterPath shape = TLKeyLayoutGeometry::componentShape(key);
+    const struct {
+        QPointF point;
+        bool inside;
+    } cases[] = {{{0.5, 0.5}, false},
+                 {{39.5, 0.5}, true},
+                 {{39.5, 19.5}, false},
+                 {{0.5, 19.5}, true},
+                 {{20, 10}, true}};
+    for (const auto& k : cases)
+        EXPECT_EQ(shape.contains(k.point), k.inside) << k.point.x() << "," << k.point.y();
+
+    // The transform keeps the aspect ratio and centres: a tall picture leaves equal margins left and right.
+    const QTransform t = TLKeyLayoutGeometry::pictureToView(QSize(300, 700), QSize(620, 350));
+    EXPECT_EQ(t.map(QPointF(0, 0)), QPointF(235, 0));
+    EXPECT_EQ(t.map(QPointF(300, 700)), QPointF(385, 350));
+}
+
 TEST(HotKeyPage, ButtonTextsOfKeysDialsAndTouchAreas) {
     Page page;
     page.load(QStringLiteral("GD1260"));
@@ -219,13 +253,17 @@ TEST(HotKeyPage, AssignmentsGoWhereTheyAreRunAndAreApplied) {
     TLAppPreset preset;
     preset.name = QStringLiteral("paint");
     preset.config = currentDeviceConfigCopy();
+    preset.config.tablet.hardKeys[3] = TLAction(TLActionKey, QStringLiteral("Ctrl+P"), 0);
     setAppPresets({std::make_shared<const TLAppPreset>(preset)});
-    setCurrentAppPresetIndex(0);
     const TLDeviceConfig before = currentDeviceConfigCopy();
     page.answer = TLAction(TLActionKey, QStringLiteral("Ctrl+S"), 0);
 
     page.select(page.component(QStringLiteral("key-0-3")));
+    EXPECT_EQ(page.buttonText(), QStringLiteral("[K3] B"));
+    setCurrentAppPresetIndex(0);
+    page.panel.refreshPresets(1); // the window tells the page another preset is shown
     const QString title = page.buttonText();
+    EXPECT_EQ(title, QStringLiteral("[K3] Ctrl+P"));
     page.panel.slot_btnHotKey_click();
     EXPECT_EQ(page.titles.value(0), title);
     EXPECT_EQ(currentAppPreset()->config.tablet.hardKeys.value(3), page.answer);
