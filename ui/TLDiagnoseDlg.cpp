@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QGroupBox>
@@ -21,8 +22,7 @@ namespace {
 
 constexpr int kIdleMs = 1100;
 
-const char* const kStyle = "#frameWindow{background-color:rgb(255,255,255);border-radius:4px;}"
-                           "QLabel{color:rgb(50,50,50);}"
+const char* const kStyle = "QLabel{color:rgb(50,50,50);}"
                            "#labelTitle1{font-weight:bold;}";
 
 QString padded(const QString& text, int width) {
@@ -32,37 +32,26 @@ QString padded(const QString& text, int width) {
 } // namespace
 
 TLDiagnoseDlg::TLDiagnoseDlg(TLApplicationManager* manager, QWidget* parent)
-    : QDialog(parent), m_manager(manager) {
+    : TLFramedDialog(parent, 660, 580), m_manager(manager) {
     setObjectName(QStringLiteral("TLDiagnoseDlg"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setFixedSize(680, 600);
     setStyleSheet(QLatin1String(kStyle));
+    QFrame* frame = frameWindow();
 
-    m_frame = new QFrame(this);
-    m_frame->setObjectName(QStringLiteral("frameWindow"));
-    m_frame->setGeometry(10, 10, 660, 580);
-    auto* shadow = new QGraphicsDropShadowEffect(m_frame);
-    shadow->setOffset(0, 0);
-    shadow->setBlurRadius(10);
-    shadow->setColor(QColor(0, 0, 0, 110));
-    m_frame->setGraphicsEffect(shadow);
-
-    m_titleBar = new TLTitleBar(m_frame);
-    m_titleBar->setObjectName(QStringLiteral("titleBar"));
-    m_titleBar->setGeometry(0, 0, 660, 28);
-    m_titleBar->setButtonMask(BarBtnClose);
-    m_titleBar->setDragTarget(this);
-
-    m_labelTitle1 = new QLabel(m_frame);
+    m_labelTitle1 = new QLabel(frame);
     m_labelTitle1->setObjectName(QStringLiteral("labelTitle1"));
     m_labelTitle1->setGeometry(20, 40, 381, 21);
-    m_groupBox = new QGroupBox(m_frame);
+    m_groupBox = new QGroupBox(frame);
     m_groupBox->setObjectName(QStringLiteral("groupBox"));
     m_groupBox->setGeometry(20, 70, 621, 451);
 
     // Fixed pitch, so the padded readouts keep their place while the numbers change.
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (!QFontInfo(fixed).fixedPitch()) {
+        fixed.setFamily(QStringLiteral("monospace"));
+        fixed.setStyleHint(QFont::TypeWriter);
+        fixed.setFixedPitch(true);
+    }
+    fixed.setPixelSize(13); // the widest readout (pen) fits its 400 pixels
     auto row = [&](const char* name, const char* value, int y) {
         auto* n = new QLabel(m_groupBox);
         n->setObjectName(QLatin1String(name));
@@ -88,13 +77,13 @@ TLDiagnoseDlg::TLDiagnoseDlg(TLApplicationManager* manager, QWidget* parent)
     m_labelRaw = row("label_12", "labelRaw", 410);
     m_labelRaw->setGeometry(210, 410, 405, 21);
 
-    m_btnRecord = new QPushButton(m_frame);
+    m_btnRecord = new QPushButton(frame);
     m_btnRecord->setObjectName(QStringLiteral("btnRecord"));
     m_btnRecord->setGeometry(20, 540, 120, 23);
-    m_labelRecord = new QLabel(m_frame);
+    m_labelRecord = new QLabel(frame);
     m_labelRecord->setObjectName(QStringLiteral("labelRecord"));
     m_labelRecord->setGeometry(150, 540, 380, 23);
-    m_btnClose = new QPushButton(m_frame);
+    m_btnClose = new QPushButton(frame);
     m_btnClose->setObjectName(QStringLiteral("btnClose"));
     m_btnClose->setGeometry(540, 540, 75, 23);
 
@@ -107,7 +96,6 @@ TLDiagnoseDlg::TLDiagnoseDlg(TLApplicationManager* manager, QWidget* parent)
     m_labelRate->setText(QStringLiteral("0"));
     m_labelDropped->setText(QStringLiteral("0"));
 
-    connect(m_titleBar, &TLTitleBar::titleBarClicked, this, &TLDiagnoseDlg::slot_title_buttonClick);
     connect(m_btnClose, &QPushButton::clicked, this, &TLDiagnoseDlg::on_btnClose_clicked);
     connect(m_btnRecord, &QPushButton::clicked, this, &TLDiagnoseDlg::on_btnRecord_clicked);
     m_idle.setSingleShot(true);
@@ -149,8 +137,7 @@ TLDiagnoseDlg::~TLDiagnoseDlg() {
 }
 
 void TLDiagnoseDlg::retranslate() {
-    setWindowTitle(tr("Diagnose"));
-    m_titleBar->setTitle(tr("Diagnose"));
+    setTitle(tr("Diagnose"));
     m_labelTitle1->setText(tr("Device Infomation"));
     const QStringList names = {
         tr("OS"),   tr("Model"), tr("Firmware Version"), tr("Detail"),          tr("Pen"),        tr("Key"),
@@ -313,11 +300,6 @@ void TLDiagnoseDlg::stopRecording() {
         return;
     m_record.close();
     m_labelRecord->setText(tr("Reports recorded: %1, in %2").arg(m_recorded).arg(m_recordPath));
-}
-
-void TLDiagnoseDlg::slot_title_buttonClick(BarBtnFlag flag, QPoint) {
-    if (flag == BarBtnClose)
-        reject();
 }
 
 void TLDiagnoseDlg::on_btnClose_clicked() {

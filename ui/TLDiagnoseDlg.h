@@ -1,8 +1,7 @@
 #pragma once
 
-#include "ui/BarBtnFlag.h"
+#include "ui/TLFramedDialog.h"
 
-#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPoint>
@@ -26,7 +25,7 @@ class TLDataPacket;
 // What the connected tablet is and what it sends: model, firmware and product id, the last pen, key,
 // dial and touch packet, the report rate, the reports lost, the last raw report; and a recording of
 // what the tablet did as a tablet emulator script. Diagnose mode is on while the dialog exists.
-class TLDiagnoseDlg : public QDialog {
+class TLDiagnoseDlg : public TLFramedDialog {
     Q_OBJECT
 
 public:
@@ -55,7 +54,6 @@ public:
     QLabel* valueLabel(const char* objectName) const;
 
 public slots:
-    void slot_title_buttonClick(BarBtnFlag flag, QPoint pt);
     void slot_diagnoseDataChanged();
     void on_btnClose_clicked();
     void on_btnRecord_clicked();
@@ -69,8 +67,6 @@ private:
 
     TLApplicationManager* m_manager;
     std::function<QString(QWidget*)> m_chooser;
-    QFrame* m_frame;
-    TLTitleBar* m_titleBar;
     QLabel* m_labelTitle1;
     QGroupBox* m_groupBox;
     QList<QLabel*> m_names;

@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Diagnose</source>
-        <translation>Diagnose</translation>
+        <translation>Fehlerdiagnose</translation>
     </message>
     <message>
         <source>Device Infomation</source>

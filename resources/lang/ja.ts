@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>OS</source>
-        <translation>OS</translation>
+        <translation>オペレーティングシステム</translation>
     </message>
     <message>
         <source>Model</source>
