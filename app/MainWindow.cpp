@@ -11,6 +11,7 @@
 #include "platform/TLDesktopSession.h"
 #include "ui/TLAboutPanel.h"
 #include "ui/TLDeviceSelector.h"
+#include "ui/TLFramedDialog.h"
 #include "ui/TLHotKeyPanel.h"
 #include "ui/TLMainLogo.h"
 #include "ui/TLNavItem.h"
@@ -65,6 +66,7 @@ MainWindow::MainWindow(Options options, QWidget* parent)
     // With a compositor the margin around the frame is transparent and carries the shadow; without
     // one a translucent window shows black there, so the margin is painted instead.
     m_translucent = m_options.session && m_options.session->compositingManagerRunning();
+    TLFramedDialog::setTranslucentMargins(m_translucent);
     buildUi();
     buildTray();
 

@@ -40,13 +40,15 @@ TLActionSelector::TLActionSelector(QWidget* parent) : TLFramedDialog(parent, 480
         b->setFocusPolicy(Qt::NoFocus);
         return b;
     };
+    // Lines between the kinds, and above the buttons.
+    const int lineY[] = {218, 336, 416, 490, 536};
     for (int i = 0; i < 5; ++i) {
         auto* line = new QWidget(f);
         line->setObjectName(i ? QStringLiteral("widget_%1").arg(i + 1) : QStringLiteral("widget"));
-        line->setGeometry(20, 76 + i * 90, 440, 1);
+        line->setGeometry(20, lineY[i], 440, 1);
         line->setStyleSheet(QStringLiteral("background-color: rgb(147, 147, 147);"));
     }
-    m_radioKey = radio("radioKey", {24, 40, 111, 32});
+    m_radioKey = radio("radioKey", {24, 40, 200, 32});
     m_list = new QListWidget(f);
     m_list->setObjectName(QStringLiteral("listHotKey"));
     m_list->setGeometry(94, 80, 321, 81);
@@ -63,22 +65,22 @@ TLActionSelector::TLActionSelector(QWidget* parent) : TLFramedDialog(parent, 480
     m_checkCtl = check("checkCtl", {90, 200, 71, 16});
     m_checkMeta = check("checkMeta", {170, 200, 80, 16});
     m_checkAlt = check("checkAlt", {250, 200, 91, 16});
-    m_radioMouse = radio("radioMouse", {24, 220, 89, 32});
+    m_radioMouse = radio("radioMouse", {24, 220, 200, 32});
     m_radioLClick = radio("radioLClick", {90, 260, 125, 31});
     m_radioMClick = radio("radioMClick", {210, 260, 125, 31});
     m_radioRClick = radio("radioRClick", {340, 260, 125, 31});
     m_radioWheelUp = radio("radioWheelUp", {90, 300, 125, 31});
     m_radioWheelDown = radio("radioWheelDown", {210, 300, 125, 31});
     m_radioDbClick = radio("radioDbClick", {340, 300, 125, 31});
-    m_radioMisc = radio("radioMisc", {24, 340, 101, 32});
+    m_radioMisc = radio("radioMisc", {24, 340, 200, 32});
     m_radioScreenSwitch = radio("radioScreenSwitch", {90, 380, 121, 31});
     m_radioBrushSwitch = radio("radioBrushSwitch", {210, 380, 131, 31});
-    m_radioRun = radio("radioRun", {24, 420, 171, 32});
+    m_radioRun = radio("radioRun", {24, 420, 300, 32});
     m_editApp = new QLineEdit(f);
     m_editApp->setObjectName(QStringLiteral("editApp"));
     m_editApp->setGeometry(90, 460, 291, 24);
     m_btnBrowse = button("btnBrowse", {390, 460, 61, 24});
-    m_radioNone = radio("radioNone", {24, 494, 171, 32});
+    m_radioNone = radio("radioNone", {24, 494, 300, 32});
     m_btnCancel = button("btnCancel", {270, 550, 75, 23});
     m_btnOK = button("btnOK", {376, 550, 75, 23});
 

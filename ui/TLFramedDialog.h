@@ -19,12 +19,16 @@ public:
     QFrame* frameWindow() const { return m_frame; }
     TLTitleBar* titleBar() const { return m_title; }
     void setTitle(const QString& title);
+    // Whether a compositor draws the shadow around the frame; without one the margin is painted.
+    // The window sets it once at start.
+    static void setTranslucentMargins(bool translucent);
 
 public slots:
     void slot_title_buttonClick(BarBtnFlag flag);
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QFrame* m_frame;

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 TLMenuAction::TLMenuAction(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
@@ -45,9 +46,15 @@ void TLMenuAction::paintEvent(QPaintEvent*) {
         p.setPen(QColor(50, 50, 50));
         p.drawText(QRect(26, r.top(), r.width() - 26, r.height()), Qt::AlignVCenter | Qt::AlignLeft,
                    m_items[i].text);
-        if (!m_items[i].secondText.isEmpty())
+        if (!m_items[i].secondText.isEmpty()) {
+            // The second text takes the room the first leaves, cut at its start (a path keeps its
+            // end), so the two never overlap.
+            const int room = r.width() - 30 - p.fontMetrics().horizontalAdvance(m_items[i].text) - 12;
+            const QString second =
+                p.fontMetrics().elidedText(m_items[i].secondText, Qt::ElideLeft, std::max(0, room));
             p.drawText(QRect(26, r.top(), r.width() - 30, r.height()), Qt::AlignVCenter | Qt::AlignRight,
-                       m_items[i].secondText);
+                       second);
+        }
     }
     if (!m_items.isEmpty()) {
         const QRect last = rowRect(m_items.size() - 1);

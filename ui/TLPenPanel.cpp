@@ -82,7 +82,7 @@ TLPenPanel::TLPenPanel(ITLPageHost* host, QWidget* parent) : TLPanel(host, paren
     m_checkRelative->setGeometry(17, 20, 121, 16);
     m_checkInk = new QCheckBox(m_group);
     m_checkInk->setObjectName(QStringLiteral("checkInk"));
-    m_checkInk->setGeometry(150, 20, 101, 16);
+    m_checkInk->setGeometry(150, 20, 125, 16);
     m_label6 = label(m_group, "label_6", {20, 50, 151, 21});
     m_sliderRelative = new QSlider(Qt::Horizontal, m_group);
     m_sliderRelative->setObjectName(QStringLiteral("sliderRelative"));
@@ -122,7 +122,13 @@ TLPenPanel::TLPenPanel(ITLPageHost* host, QWidget* parent) : TLPanel(host, paren
         result = selector.action();
         return true;
     };
-    m_lastShown.start();
+    m_clock = [] {
+        static QElapsedTimer clock;
+        if (!clock.isValid())
+            clock.start();
+        return clock.elapsed();
+    };
+    m_lastShownMs = m_clock();
     m_penButton1->setText(tr("None"));
     m_penButton2->setText(tr("None"));
     retranslate();
@@ -329,9 +335,10 @@ void TLPenPanel::updatePressure(quint16 pressure, quint16 maxPressure) {
         return;
     const double max = maxPressure ? maxPressure : 8191;
     const int percent = std::clamp(int(std::trunc(pressure / max * 100)), 0, 100);
-    bool due = m_lastShown.elapsed() > kPressureIntervalMs || (m_lastPressure != 0 && pressure == 0);
+    const qint64 now = m_clock();
+    const bool due = now - m_lastShownMs > kPressureIntervalMs || (m_lastPressure != 0 && pressure == 0);
     if (due)
-        m_lastShown.restart();
+        m_lastShownMs = now;
     if (m_lastPressure != 0 || pressure != 0) {
         if (due) {
             m_progress->setValue(percent);

@@ -45,6 +45,9 @@ public:
     using ActionEditor = std::function<bool(const QString& title, const TLAction& current, TLAction& result)>;
     void setActionEditor(ActionEditor editor) { m_editor = std::move(editor); }
 
+    // The monotonic milliseconds the pressure display is throttled by (tests replace it).
+    void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
+
     TLCurvePanel* curvePanel() const { return m_curve; }
     QSlider* curveSlider() const { return m_sliderCurve; }
     TLIndicateButton* penButton(int id) const { return id == 1 ? m_penButton1 : m_penButton2; }
@@ -91,6 +94,7 @@ private:
     bool m_loading = false; // filling the form from a record: no edits
     bool m_settingSlider = false;
     quint16 m_lastPressure = 0;
-    QElapsedTimer m_lastShown;
+    std::function<qint64()> m_clock;
+    qint64 m_lastShownMs = 0;
     ActionEditor m_editor;
 };

@@ -18,7 +18,8 @@ TLPreseteSelector::TLPreseteSelector(ITLPageHost* host, QWidget* parent)
     setStyleSheet(QStringLiteral(
         "QLabel{font-size:12px;}#radioKey,#radioMouse,#radioMisc,#radioRun{font-size:14px;font-family:'Arial'"
         ";"
-        "font-weight:bold;color:rgb(60,60,60);}QTableWidget::item:selected{background:rgb(222,225,230);}"));
+        "font-weight:bold;color:rgb(60,60,60);}QTableWidget::item:selected{background:rgb(222,225,230);color:"
+        "rgb(50,50,50);}"));
     QFrame* f = frameWindow();
     auto label = [f](const char* name, const QRect& r) {
         auto* l = new QLabel(f);

@@ -87,7 +87,7 @@ std::vector<unsigned long> cardinals(Display* dpy, Window w, Atom property) {
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     TLX11ErrorTrap trap(dpy);
-    if (XGetWindowProperty(dpy, w, property, 0, LONG_MAX / 4, False, XA_CARDINAL, &type, &format, &count,
+    if (XGetWindowProperty(dpy, w, property, 0, LONG_MAX / 4, False, AnyPropertyType, &type, &format, &count,
                            &after, &data) == Success &&
         data && format == 32) {
         const auto* values = reinterpret_cast<const unsigned long*>(data);

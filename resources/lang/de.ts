@@ -490,11 +490,11 @@
     </message>
     <message>
         <source>Relative Mode</source>
-        <translation>Relativer Modus</translation>
+        <translation>Relativmodus</translation>
     </message>
     <message>
         <source>Windows Ink</source>
-        <translation>Systemstift (Windows Ink)</translation>
+        <translation>Systemstift</translation>
     </message>
     <message>
         <source>Send the pen to the system as a tablet pen, so that programs that read the system&apos;s tablet devices get pressure and tilt. Off: the pen moves the mouse pointer, and only programs using the driver&apos;s tablet interface get pressure.</source>

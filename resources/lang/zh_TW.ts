@@ -494,7 +494,7 @@
     </message>
     <message>
         <source>Windows Ink</source>
-        <translation>系統筆 (Windows Ink)</translation>
+        <translation>系統筆</translation>
     </message>
     <message>
         <source>Send the pen to the system as a tablet pen, so that programs that read the system&apos;s tablet devices get pressure and tilt. Off: the pen moves the mouse pointer, and only programs using the driver&apos;s tablet interface get pressure.</source>

@@ -269,16 +269,20 @@ TEST_F(PenPanel, OptionsAndLivePressure) {
 
     // Live pressure: a burst is throttled, the release to zero always shows; a page shown again
     // after the pen lifted unseen starts at zero.
-    QTest::qWait(40);
+    qint64 now = 1000;
+    panel.setClock([&] { return now; });
+    now += 40;
     panel.updatePressure(4096, 8191);
     EXPECT_EQ(panel.pressureBar()->value(), 50);
     EXPECT_EQ(panel.pressureLabel()->text(), QStringLiteral("4096"));
-    panel.updatePressure(6000, 8191);
+    now += 5;
+    panel.updatePressure(6000, 8191); // 5 ms later: not shown
     EXPECT_EQ(panel.pressureLabel()->text(), QStringLiteral("4096"));
-    panel.updatePressure(0, 8191);
+    now += 5;
+    panel.updatePressure(0, 8191); // the lift: always shown
     EXPECT_EQ(panel.pressureBar()->value(), 0);
     EXPECT_EQ(panel.pressureLabel()->text(), QStringLiteral("0"));
-    QTest::qWait(40);
+    now += 40;
     panel.updatePressure(8191, 0);
     EXPECT_EQ(panel.pressureBar()->value(), 100);
     panel.hide();

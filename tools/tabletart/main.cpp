@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QTransform>
 #include <cstdio>
 
 // tl_tabletart <layout dir> <image dir>
@@ -58,7 +59,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < table.pens().size(); ++i) {
         const QString name = table.pens().at(i).name;
         const QString out = imageDir.filePath(QStringLiteral("pen/pen_%1.png").arg(name));
-        if (!TLTabletArt::drawPen(name, i).save(out)) {
+        // The pen page shows the pen upright, tip down.
+        if (!TLTabletArt::drawPen(name, i).transformed(QTransform().rotate(-90)).save(out)) {
             std::fprintf(stderr, "tl_tabletart: cannot write %s\n", qPrintable(out));
             ok = false;
         }

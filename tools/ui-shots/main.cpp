@@ -84,6 +84,9 @@ int main(int argc, char** argv) {
     QDir().mkpath(g_dir);
     QResource::registerResource(QCoreApplication::applicationDirPath() + "/TLTablet.rcc");
     buildResourceTables();
+    QFile qss(QStringLiteral(":/res/qss/TLTablet.qss"));
+    if (qss.open(QIODevice::ReadOnly | QIODevice::Text))
+        app.setStyleSheet(QString::fromUtf8(qss.readAll()));
     TLLanguage language;
     const QString lang = argc > 2 ? QString::fromLatin1(argv[2]) : QString();
     if (lang == "de")
