@@ -14,6 +14,7 @@
 #include "ui/TLAboutPanel.h"
 #include "ui/TLDeviceSelector.h"
 #include "ui/TLFramedDialog.h"
+#include "ui/TLHotKeyPanel.h"
 #include "ui/TLMainLogo.h"
 #include "ui/TLMappingPanel.h"
 #include "ui/TLNavItem.h"
@@ -197,13 +198,11 @@ TLPanel* MainWindow::createPage(int index) {
     if (m_options.makePage && index != AboutPage)
         if (TLPanel* p = m_options.makePage(index, this))
             return p;
-    // The pen, hot-key and mapping pages come with their own work; until then a placeholder of the
-    // same name stands in.
     switch (index) {
     case PenPage:
         return new TLPenPanel(this);
     case HotKeyPage:
-        return new TLPlaceholderPanel(QStringLiteral("TLHotKeyPanel"), this);
+        return new TLHotKeyPanel(this);
     case MappingPage:
         return new TLMappingPanel(this);
     default:

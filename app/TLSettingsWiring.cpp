@@ -1,4 +1,5 @@
 #include "app/TLSettingsWiring.h"
+#include "ui/TLDiagnoseDlg.h"
 
 #include "app/MainWindow.h"
 #include "app/TLLanguage.h"
@@ -29,8 +30,10 @@ public:
     }
     void reloadSettings() override { tlReloadSettings(m_window); }
     void showTip(const QString& text, bool force) override { m_window.showTip(text, force); }
-    void openDiagnose(QWidget*) override {
-        // The diagnose dialog opens here, modal over the settings dialog.
+    void openDiagnose(QWidget* parent) override {
+        // Modal over the settings dialog; diagnose mode is on for as long as it is open.
+        TLDiagnoseDlg dlg(&m_window.manager(), parent);
+        dlg.exec();
     }
     bool compositing() const override { return !m_window.opaqueMargin(); }
 

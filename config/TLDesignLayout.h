@@ -37,7 +37,7 @@ public:
 class TLLayoutDial : public TLLayoutComponent {
 public:
     TLLayoutDial() : TLLayoutComponent(Dial) {}
-    qint16 radius = 0;
+    qint16 radius = 0; // the key in the middle; the ring around it fills the rectangle
 };
 
 class TLLayoutTouch : public TLLayoutComponent {

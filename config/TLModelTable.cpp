@@ -195,6 +195,14 @@ bool TLModelTable::loadJson(const QByteArray& json, QString* error) {
             return fail(QStringLiteral("rename entry"));
         t.m_renames.append(r);
     }
+    for (const QJsonValue v : root.value(QLatin1String("layoutSubstitutes")).toArray()) {
+        const QJsonObject o = v.toObject();
+        QString model, layout;
+        if (!readString(o, "model", &model) || !readString(o, "layout", &layout) ||
+            model.compare(layout, Qt::CaseInsensitive) == 0)
+            return fail(QStringLiteral("layout substitute entry"));
+        t.m_layoutSubstitutes.insert(model, layout);
+    }
     for (const QJsonValue v : root.value(QLatin1String("penDisplayIdentities")).toArray()) {
         if (!v.isString() || v.toString().isEmpty())
             return fail(QStringLiteral("pen-display identity"));
@@ -244,6 +252,14 @@ QString TLModelTable::deviceNameOf(const QString& modelName) const {
             return r.deviceName;
     }
     return modelName;
+}
+
+QString TLModelTable::layoutSubstitute(const QString& modelName) const {
+    for (auto it = m_layoutSubstitutes.cbegin(); it != m_layoutSubstitutes.cend(); ++it) {
+        if (it.key().compare(modelName, Qt::CaseInsensitive) == 0)
+            return it.value();
+    }
+    return QString();
 }
 
 bool TLModelTable::isPenDisplayMonitor(const QString& identity, quint32 productCode) const {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -73,6 +74,12 @@ public:
     // Reverse of renamedModel: the name string the device answers for a model name.
     QString deviceNameOf(const QString& modelName) const;
 
+    // The model whose layout the settings page shows for a model that has none of its own there (its
+    // soft keys are then switched off); empty for every other model. Case-insensitive.
+    QString layoutSubstitute(const QString& modelName) const;
+    // Model name -> substitute layout's model name, as listed.
+    const QMap<QString, QString>& layoutSubstitutes() const { return m_layoutSubstitutes; }
+
     // Pen-display monitors: identity fragments (matched by substring) and numeric product codes.
     const QStringList& penDisplayIdentities() const { return m_penDisplayIdentities; }
     const QList<quint32>& penDisplayCodes() const { return m_penDisplayCodes; }
@@ -92,6 +99,7 @@ private:
     QList<TLModelInfo> m_models;
     QList<TLPenModelInfo> m_pens;
     QList<Rename> m_renames;
+    QMap<QString, QString> m_layoutSubstitutes;
     QStringList m_penDisplayIdentities;
     QList<quint32> m_penDisplayCodes;
 };

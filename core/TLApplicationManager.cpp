@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QMetaObject>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -289,16 +290,49 @@ bool TLApplicationManager::calibrationMode() const {
 }
 
 void TLApplicationManager::setDiagnoseEnabled(bool enabled) {
-    m_diagnose = enabled;
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    const bool before = m_diagnoseConsumers > 0;
+    if (enabled)
+        ++m_diagnoseConsumers;
+    else if (m_diagnoseConsumers > 0)
+        --m_diagnoseConsumers;
+    const bool after = m_diagnoseConsumers > 0;
+    if (before != after) {
+        m_diagnoseQueue.clear();
+        m_diagnoseDropped = 0;
+        m_rawDroppedAtDiagnoseOn = m_stats.reportsDropped;
+    }
+    m_diagnose = after;
+}
+
+bool TLApplicationManager::diagnoseEnabled() const {
+    return m_diagnose;
 }
 
 TLDataPacketPtr TLApplicationManager::takeDiagnosePacket() {
     std::lock_guard<std::mutex> lock(m_queueMutex);
     if (m_diagnoseQueue.empty())
         return {};
-    TLDataPacketPtr packet = std::move(m_diagnoseQueue.front());
+    TLDataPacketPtr packet = std::move(m_diagnoseQueue.front().packet);
     m_diagnoseQueue.pop_front();
     return packet;
+}
+
+std::vector<TLDiagnoseEntry> TLApplicationManager::takeDiagnoseEntries(uint64_t* dropped) {
+    std::vector<TLDiagnoseEntry> out;
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    if (dropped)
+        *dropped = m_diagnoseDropped + (m_stats.reportsDropped - m_rawDroppedAtDiagnoseOn);
+    out.reserve(m_diagnoseQueue.size());
+    for (TLDiagnoseEntry& e : m_diagnoseQueue)
+        out.push_back(std::move(e));
+    m_diagnoseQueue.clear();
+    return out;
+}
+
+uint64_t TLApplicationManager::diagnoseDropped() const {
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    return m_diagnoseDropped + (m_stats.reportsDropped - m_rawDroppedAtDiagnoseOn);
 }
 
 void TLApplicationManager::refreshScreens() {
@@ -401,6 +435,7 @@ void TLApplicationManager::onRawReport(uint64_t serial, std::vector<uint8_t>& re
         if (pen)
             m_lastQueuedPenStatus = status;
         entry.bytes = std::move(report);
+        entry.timeMs = monotonicMs();
         m_rawQueue.push_back(std::move(entry));
         ++m_stats.reportsQueued;
     }
@@ -420,10 +455,22 @@ void TLApplicationManager::enqueueRelease() {
 void TLApplicationManager::workerLoop() {
     std::unique_lock<std::mutex> lock(m_queueMutex);
     for (;;) {
+        // A notification held back to the next frame goes out when the frame is due.
+        const qint64 due = flushDueMs();
+        if (due >= 0 && monotonicMs() >= due) {
+            lock.unlock();
+            postDueFlush();
+            lock.lock();
+            continue;
+        }
         if (m_rawQueue.empty()) {
             if (m_stop)
                 break;
-            m_wake.wait(lock, [this] { return !m_rawQueue.empty() || m_stop.load(); });
+            const auto ready = [this] { return !m_rawQueue.empty() || m_stop.load(); };
+            if (due >= 0)
+                m_wake.wait_for(lock, std::chrono::milliseconds(due - monotonicMs()), ready);
+            else
+                m_wake.wait(lock, ready);
             ++m_stats.workerWakeups;
             continue;
         }
@@ -477,7 +524,7 @@ void TLApplicationManager::dispatch(const QueuedReport& entry) {
     switch (packet->type) {
     case TLDataPacket::Pen: {
         const auto pen = std::static_pointer_cast<TLPenDataPacket>(packet);
-        diagnoseCopy(packet);
+        diagnoseCopy(packet, entry);
         TLPenEventData data;
         if (m_pen->process(*pen, *tablet, *config, *screens, data) && m_injector) {
             auto event = std::make_shared<TLPenEvent>(data);
@@ -492,7 +539,7 @@ void TLApplicationManager::dispatch(const QueuedReport& entry) {
         const quint32 bit = key->group == 0 ? TLEnableHardKeys : TLEnableSoftKeys;
         if (!(enable & bit))
             return;
-        diagnoseCopy(packet);
+        diagnoseCopy(packet, entry);
         if (m_runner)
             m_runner->onKeyPacket(*key, *config);
         break;
@@ -500,13 +547,13 @@ void TLApplicationManager::dispatch(const QueuedReport& entry) {
     case TLDataPacket::Dial: {
         if (!(enable & TLEnableDials))
             return;
-        diagnoseCopy(packet);
+        diagnoseCopy(packet, entry);
         if (m_runner)
             m_runner->onDialPacket(*std::static_pointer_cast<TLDialDataPacket>(packet), *config);
         break;
     }
     case TLDataPacket::Touch:
-        diagnoseCopy(packet);
+        diagnoseCopy(packet, entry);
         if (m_runner)
             m_runner->onTouchPacket(*std::static_pointer_cast<TLTouchDataPacket>(packet), *config);
         break;
@@ -524,63 +571,74 @@ void TLApplicationManager::releaseHeld() {
         m_injector->sendEvent(std::make_shared<TLPenEvent>(lift));
 }
 
-void TLApplicationManager::diagnoseCopy(const TLDataPacketPtr& packet) {
+void TLApplicationManager::diagnoseCopy(const TLDataPacketPtr& packet, const QueuedReport& entry) {
     if (!m_diagnose)
         return;
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
-        if (m_diagnoseQueue.size() > size_t(DiagnoseQueueLimit))
+        if (!m_diagnose)
+            return;
+        if (m_diagnoseQueue.size() >= size_t(DiagnoseQueueLimit)) {
             m_diagnoseQueue.pop_front();
-        m_diagnoseQueue.push_back(packet);
+            ++m_diagnoseDropped;
+        }
+        m_diagnoseQueue.push_back({packet, entry.bytes, entry.timeMs});
     }
-    bool post;
-    {
-        std::lock_guard<std::mutex> lock(m_notifyMutex);
-        post = !m_diagnosePending;
-        m_diagnosePending = true;
-    }
-    if (post)
-        QMetaObject::invokeMethod(this, &TLApplicationManager::flushDiagnose, Qt::QueuedConnection);
+    std::lock_guard<std::mutex> lock(m_notifyMutex);
+    m_diagnosePending = true;
+    requestFlushLocked();
 }
 
 void TLApplicationManager::notifyPenData(int x, int y, int pressure, int tiltX, int tiltY) {
-    bool post;
-    {
-        std::lock_guard<std::mutex> lock(m_notifyMutex);
-        m_latestPen = {x, y, pressure, tiltX, tiltY};
-        post = !m_penPending;
-        m_penPending = true;
-    }
-    if (post)
-        QMetaObject::invokeMethod(this, &TLApplicationManager::flushPenData, Qt::QueuedConnection);
+    std::lock_guard<std::mutex> lock(m_notifyMutex);
+    m_latestPen = {x, y, pressure, tiltX, tiltY};
+    m_penPending = true;
+    requestFlushLocked();
 }
 
-void TLApplicationManager::flushPenData() {
-    const qint64 wait = m_lastPenEmitMs + kFrameMs - monotonicMs();
-    if (wait > 0) {
-        QTimer::singleShot(int(wait), this, &TLApplicationManager::flushPenData);
+// Worker thread, m_notifyMutex held. One delivery per display frame carries both signals; a delivery
+// that would come too early is posted by the worker when the frame is due, so the GUI thread wakes
+// once per frame at most, and never while the tablet is idle.
+void TLApplicationManager::requestFlushLocked() {
+    if (m_flushPosted)
+        return;
+    const qint64 due = m_lastFlushMs + kFrameMs;
+    if (monotonicMs() < due) {
+        m_flushDueMs = due;
         return;
     }
+    m_flushPosted = true;
+    m_flushDueMs = -1;
+    QMetaObject::invokeMethod(this, &TLApplicationManager::flushNotifications, Qt::QueuedConnection);
+}
+
+void TLApplicationManager::postDueFlush() {
+    std::lock_guard<std::mutex> lock(m_notifyMutex);
+    m_flushDueMs = -1;
+    if (m_flushPosted)
+        return;
+    m_flushPosted = true;
+    QMetaObject::invokeMethod(this, &TLApplicationManager::flushNotifications, Qt::QueuedConnection);
+}
+
+qint64 TLApplicationManager::flushDueMs() {
+    std::lock_guard<std::mutex> lock(m_notifyMutex);
+    return m_flushDueMs;
+}
+
+void TLApplicationManager::flushNotifications() {
     PenData d;
+    bool pen, diagnose;
     {
         std::lock_guard<std::mutex> lock(m_notifyMutex);
-        m_penPending = false;
+        pen = m_penPending;
+        diagnose = m_diagnosePending;
+        m_penPending = m_diagnosePending = m_flushPosted = false;
         d = m_latestPen;
+        m_lastFlushMs = monotonicMs();
     }
-    m_lastPenEmitMs = monotonicMs();
-    emit penDataChanged(d.x, d.y, d.pressure, d.tiltX, d.tiltY);
-}
-
-void TLApplicationManager::flushDiagnose() {
-    const qint64 wait = m_lastDiagnoseEmitMs + kFrameMs - monotonicMs();
-    if (wait > 0) {
-        QTimer::singleShot(int(wait), this, &TLApplicationManager::flushDiagnose);
-        return;
-    }
-    {
-        std::lock_guard<std::mutex> lock(m_notifyMutex);
-        m_diagnosePending = false;
-    }
-    m_lastDiagnoseEmitMs = monotonicMs();
-    emit diagnoseDataChanged();
+    if (pen)
+        emit penDataChanged(d.x, d.y, d.pressure, d.tiltX, d.tiltY);
+    if (diagnose)
+        emit diagnoseDataChanged();
 }

@@ -26,6 +26,14 @@
 class ITLHidService;
 class TLPenProcessor;
 
+// One packet of the diagnose queue with the report it was decoded from and when that report arrived
+// (milliseconds of a monotonic clock).
+struct TLDiagnoseEntry {
+    TLDataPacketPtr packet;
+    std::vector<uint8_t> report;
+    qint64 timeMs = 0;
+};
+
 // What the manager builds its parts from. Every member may be left empty; the defaults are the
 // real parts on the process-wide HID service and device watcher.
 struct TLApplicationManagerServices {
@@ -96,9 +104,20 @@ public:
     // and take full effect when it is switched off.
     void setCalibrationMode(bool on);
     bool calibrationMode() const;
+    // Diagnose mode is on while at least one consumer has switched it on and not yet off again.
+    // The queue starts empty whenever the mode goes on or off, so a consumer never sees packets
+    // from before it asked.
     void setDiagnoseEnabled(bool enabled);
+    bool diagnoseEnabled() const;
     // The oldest packet of the diagnose queue, or empty.
     TLDataPacketPtr takeDiagnosePacket();
+    // Everything queued for diagnose, oldest first; the queue is left empty. One call per
+    // diagnoseDataChanged keeps up with any report rate. dropped, when given, receives
+    // diagnoseDropped() (taken under the same lock).
+    std::vector<TLDiagnoseEntry> takeDiagnoseEntries(uint64_t* dropped = nullptr);
+    // Reports lost since the mode went on: packets that gave way in the full diagnose queue and
+    // reports the full raw queue turned away.
+    uint64_t diagnoseDropped() const;
     // Takes a fresh screen list (without thumbnails) for pen processing.
     void refreshScreens();
 
@@ -136,16 +155,19 @@ private:
         uint64_t serial = 0;
         bool release = false;
         bool keepsStatus = false; // a pen report with the status of the one before it
+        qint64 timeMs = 0;        // arrival
     };
 
     void onRawReport(uint64_t serial, std::vector<uint8_t>& report);
     void workerLoop();
     void dispatch(const QueuedReport& entry);
     void releaseHeld();
-    void diagnoseCopy(const TLDataPacketPtr& packet);
+    void diagnoseCopy(const TLDataPacketPtr& packet, const QueuedReport& entry);
     void notifyPenData(int x, int y, int pressure, int tiltX, int tiltY);
-    void flushPenData();
-    void flushDiagnose();
+    void requestFlushLocked();
+    void postDueFlush();
+    qint64 flushDueMs();
+    void flushNotifications();
     void enqueueRelease();
 
     // Opens the tablets of the given contexts (outside every lock).
@@ -183,7 +205,10 @@ private:
     std::shared_ptr<const QList<TLScreenInfo>> m_screens;
     uint64_t m_activeSerial = 0;
     std::shared_ptr<const TLTabletContext> m_activeContext;
-    std::deque<TLDataPacketPtr> m_diagnoseQueue;
+    std::deque<TLDiagnoseEntry> m_diagnoseQueue;
+    int m_diagnoseConsumers = 0;
+    uint64_t m_diagnoseDropped = 0;
+    uint64_t m_rawDroppedAtDiagnoseOn = 0;
     Statistics m_stats;
 
     std::thread m_worker;
@@ -204,6 +229,7 @@ private:
     } m_latestPen;
     bool m_penPending = false;
     bool m_diagnosePending = false;
-    qint64 m_lastPenEmitMs = -1000;
-    qint64 m_lastDiagnoseEmitMs = -1000;
+    bool m_flushPosted = false;   // a delivery is on its way to the GUI thread
+    qint64 m_lastFlushMs = -1000; // when the GUI thread last delivered
+    qint64 m_flushDueMs = -1;     // a delivery waits for this time (worker posts it); -1 none
 };

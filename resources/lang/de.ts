@@ -730,4 +730,157 @@
         <translation>Der Bildschirm antwortet nicht über DDC/CI (eventuell im Menü des Monitors abgeschaltet).</translation>
     </message>
 </context>
+<context>
+    <name>TLDiagnoseDlg</name>
+    <message>
+        <source>Record</source>
+        <translation>Aufzeichnen</translation>
+    </message>
+    <message>
+        <source>Tablet emulator scripts (*.txt)</source>
+        <translation>Tablett-Emulator-Skripte (*.txt)</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Fehlerdiagnose</translation>
+    </message>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Geräteinformationen</translation>
+    </message>
+    <message>
+        <source>OS</source>
+        <translation>Betriebssystem</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Stift</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Drehrad</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>Touchfeld</translation>
+    </message>
+    <message>
+        <source>Report rate</source>
+        <translation>Berichtsrate</translation>
+    </message>
+    <message>
+        <source>Dropped reports</source>
+        <translation>Verlorene Berichte</translation>
+    </message>
+    <message>
+        <source>Last report</source>
+        <translation>Letzter Bericht</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Aufzeichnung beenden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>Reports recorded: %1</source>
+        <translation>Aufgezeichnete Berichte: %1</translation>
+    </message>
+    <message>
+        <source>%1 reports/s</source>
+        <translation>%1 Berichte/s</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Recording to %1</source>
+        <translation>Aufzeichnung nach %1</translation>
+    </message>
+    <message>
+        <source>Reports recorded: %1, in %2</source>
+        <translation>Aufgezeichnete Berichte: %1, in %2</translation>
+    </message>
+</context>
+<context>
+    <name>TLHotKeyPanel</name>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Quick preview using the &quot;Tab&quot; key</source>
+        <translation>Schnellansicht mit der Taste „Tab“</translation>
+    </message>
+    <message>
+        <source>Hard Key</source>
+        <translation>Expresstasten</translation>
+    </message>
+    <message>
+        <source>Soft Key</source>
+        <translation>Softtasten</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Drehrad</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>Touchfeld</translation>
+    </message>
+</context>
+<context>
+    <name>TLHotkeyPreview</name>
+    <message>
+        <source>Hard Key</source>
+        <translation>Expresstasten</translation>
+    </message>
+    <message>
+        <source>Soft Key</source>
+        <translation>Softtasten</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Drehrad</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>Touchfeld</translation>
+    </message>
+</context>
 </TS>

@@ -730,4 +730,157 @@
         <translation>La pantalla no responde por DDC/CI (puede estar desactivado en el menú del monitor).</translation>
     </message>
 </context>
+<context>
+    <name>TLDiagnoseDlg</name>
+    <message>
+        <source>Record</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Tablet emulator scripts (*.txt)</source>
+        <translation>Scripts del emulador de tableta (*.txt)</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Información del dispositivo</translation>
+    </message>
+    <message>
+        <source>OS</source>
+        <translation>Sistema operativo</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Versión del firmware</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detalle</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Lápiz</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Rueda</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>Táctil</translation>
+    </message>
+    <message>
+        <source>Report rate</source>
+        <translation>Frecuencia de informes</translation>
+    </message>
+    <message>
+        <source>Dropped reports</source>
+        <translation>Informes perdidos</translation>
+    </message>
+    <message>
+        <source>Last report</source>
+        <translation>Último informe</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Detener la grabación</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Reports recorded: %1</source>
+        <translation>Informes grabados: %1</translation>
+    </message>
+    <message>
+        <source>%1 reports/s</source>
+        <translation>%1 informes/s</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>No se puede escribir %1</translation>
+    </message>
+    <message>
+        <source>Recording to %1</source>
+        <translation>Grabando en %1</translation>
+    </message>
+    <message>
+        <source>Reports recorded: %1, in %2</source>
+        <translation>Informes grabados: %1, en %2</translation>
+    </message>
+</context>
+<context>
+    <name>TLHotKeyPanel</name>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Quick preview using the &quot;Tab&quot; key</source>
+        <translation>Vista rápida con la tecla &quot;Tab&quot;</translation>
+    </message>
+    <message>
+        <source>Hard Key</source>
+        <translation>Teclas físicas</translation>
+    </message>
+    <message>
+        <source>Soft Key</source>
+        <translation>Teclas táctiles</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Rueda</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>Táctil</translation>
+    </message>
+</context>
+<context>
+    <name>TLHotkeyPreview</name>
+    <message>
+        <source>Hard Key</source>
+        <translation>Teclas físicas</translation>
+    </message>
+    <message>
+        <source>Soft Key</source>
+        <translation>Teclas táctiles</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Rueda</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>Táctil</translation>
+    </message>
+</context>
 </TS>

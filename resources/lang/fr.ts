@@ -730,4 +730,157 @@
         <translation>L&apos;écran ne répond pas en DDC/CI (il est peut-être désactivé dans le menu du moniteur).</translation>
     </message>
 </context>
+<context>
+    <name>TLDiagnoseDlg</name>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Tablet emulator scripts (*.txt)</source>
+        <translation>Scripts de l’émulateur de tablette (*.txt)</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Informations sur l’appareil</translation>
+    </message>
+    <message>
+        <source>OS</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Version du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Détail</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Stylet</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Touche</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Molette</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>Tactile</translation>
+    </message>
+    <message>
+        <source>Report rate</source>
+        <translation>Fréquence des rapports</translation>
+    </message>
+    <message>
+        <source>Dropped reports</source>
+        <translation>Rapports perdus</translation>
+    </message>
+    <message>
+        <source>Last report</source>
+        <translation>Dernier rapport</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Arrêter l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Reports recorded: %1</source>
+        <translation>Rapports enregistrés : %1</translation>
+    </message>
+    <message>
+        <source>%1 reports/s</source>
+        <translation>%1 rapports/s</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Impossible d’écrire %1</translation>
+    </message>
+    <message>
+        <source>Recording to %1</source>
+        <translation>Enregistrement dans %1</translation>
+    </message>
+    <message>
+        <source>Reports recorded: %1, in %2</source>
+        <translation>Rapports enregistrés : %1, dans %2</translation>
+    </message>
+</context>
+<context>
+    <name>TLHotKeyPanel</name>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Quick preview using the &quot;Tab&quot; key</source>
+        <translation>Aperçu rapide avec la touche « Tab »</translation>
+    </message>
+    <message>
+        <source>Hard Key</source>
+        <translation>Touches physiques</translation>
+    </message>
+    <message>
+        <source>Soft Key</source>
+        <translation>Touches tactiles</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Molette</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>Tactile</translation>
+    </message>
+</context>
+<context>
+    <name>TLHotkeyPreview</name>
+    <message>
+        <source>Hard Key</source>
+        <translation>Touches physiques</translation>
+    </message>
+    <message>
+        <source>Soft Key</source>
+        <translation>Touches tactiles</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Molette</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>Tactile</translation>
+    </message>
+</context>
 </TS>

@@ -730,4 +730,157 @@
         <translation>Lo schermo non risponde tramite DDC/CI (potrebbe essere disattivato nel menu del monitor).</translation>
     </message>
 </context>
+<context>
+    <name>TLDiagnoseDlg</name>
+    <message>
+        <source>Record</source>
+        <translation>Registra</translation>
+    </message>
+    <message>
+        <source>Tablet emulator scripts (*.txt)</source>
+        <translation>Script dell’emulatore di tavoletta (*.txt)</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnostica</translation>
+    </message>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Informazioni sul dispositivo</translation>
+    </message>
+    <message>
+        <source>OS</source>
+        <translation>Sistema operativo</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Versione firmware</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Dettaglio</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Penna</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tasto</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Ghiera</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>Tocco</translation>
+    </message>
+    <message>
+        <source>Report rate</source>
+        <translation>Frequenza dei report</translation>
+    </message>
+    <message>
+        <source>Dropped reports</source>
+        <translation>Report persi</translation>
+    </message>
+    <message>
+        <source>Last report</source>
+        <translation>Ultimo report</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Interrompi la registrazione</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Reports recorded: %1</source>
+        <translation>Report registrati: %1</translation>
+    </message>
+    <message>
+        <source>%1 reports/s</source>
+        <translation>%1 report/s</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Impossibile scrivere %1</translation>
+    </message>
+    <message>
+        <source>Recording to %1</source>
+        <translation>Registrazione in %1</translation>
+    </message>
+    <message>
+        <source>Reports recorded: %1, in %2</source>
+        <translation>Report registrati: %1, in %2</translation>
+    </message>
+</context>
+<context>
+    <name>TLHotKeyPanel</name>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Quick preview using the &quot;Tab&quot; key</source>
+        <translation>Anteprima rapida con il tasto &quot;Tab&quot;</translation>
+    </message>
+    <message>
+        <source>Hard Key</source>
+        <translation>Tasti fisici</translation>
+    </message>
+    <message>
+        <source>Soft Key</source>
+        <translation>Tasti a sfioramento</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Ghiera</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>Tocco</translation>
+    </message>
+</context>
+<context>
+    <name>TLHotkeyPreview</name>
+    <message>
+        <source>Hard Key</source>
+        <translation>Tasti fisici</translation>
+    </message>
+    <message>
+        <source>Soft Key</source>
+        <translation>Tasti a sfioramento</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Ghiera</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Azione</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>Tocco</translation>
+    </message>
+</context>
 </TS>

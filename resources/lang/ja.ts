@@ -730,4 +730,157 @@
         <translation>ディスプレイが DDC/CI に応答しません (モニターのメニューで無効になっている可能性があります)。</translation>
     </message>
 </context>
+<context>
+    <name>TLDiagnoseDlg</name>
+    <message>
+        <source>Record</source>
+        <translation>記録</translation>
+    </message>
+    <message>
+        <source>Tablet emulator scripts (*.txt)</source>
+        <translation>タブレットエミュレータのスクリプト (*.txt)</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>診断</translation>
+    </message>
+    <message>
+        <source>Device Infomation</source>
+        <translation>デバイス情報</translation>
+    </message>
+    <message>
+        <source>OS</source>
+        <translation>オペレーティングシステム</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>ファームウェアバージョン</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>ペン</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>ダイヤル</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>タッチ</translation>
+    </message>
+    <message>
+        <source>Report rate</source>
+        <translation>レポートレート</translation>
+    </message>
+    <message>
+        <source>Dropped reports</source>
+        <translation>失われたレポート</translation>
+    </message>
+    <message>
+        <source>Last report</source>
+        <translation>最後のレポート</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>記録を停止</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>中央</translation>
+    </message>
+    <message>
+        <source>Reports recorded: %1</source>
+        <translation>記録したレポート: %1</translation>
+    </message>
+    <message>
+        <source>%1 reports/s</source>
+        <translation>%1 レポート/秒</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>%1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>Recording to %1</source>
+        <translation>%1 に記録中</translation>
+    </message>
+    <message>
+        <source>Reports recorded: %1, in %2</source>
+        <translation>記録したレポート: %1（%2）</translation>
+    </message>
+</context>
+<context>
+    <name>TLHotKeyPanel</name>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Quick preview using the &quot;Tab&quot; key</source>
+        <translation>「Tab」キーでクイックプレビュー</translation>
+    </message>
+    <message>
+        <source>Hard Key</source>
+        <translation>ハードキー</translation>
+    </message>
+    <message>
+        <source>Soft Key</source>
+        <translation>ソフトキー</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>ダイヤル</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>タッチ</translation>
+    </message>
+</context>
+<context>
+    <name>TLHotkeyPreview</name>
+    <message>
+        <source>Hard Key</source>
+        <translation>ハードキー</translation>
+    </message>
+    <message>
+        <source>Soft Key</source>
+        <translation>ソフトキー</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>ダイヤル</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>アクション</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>タッチ</translation>
+    </message>
+</context>
 </TS>

@@ -730,4 +730,157 @@
         <translation>디스플레이가 DDC/CI에 응답하지 않습니다 (모니터 메뉴에서 꺼져 있을 수 있습니다).</translation>
     </message>
 </context>
+<context>
+    <name>TLDiagnoseDlg</name>
+    <message>
+        <source>Record</source>
+        <translation>기록</translation>
+    </message>
+    <message>
+        <source>Tablet emulator scripts (*.txt)</source>
+        <translation>태블릿 에뮬레이터 스크립트 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>진단</translation>
+    </message>
+    <message>
+        <source>Device Infomation</source>
+        <translation>장치 정보</translation>
+    </message>
+    <message>
+        <source>OS</source>
+        <translation>운영 체제</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>모델</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>펌웨어 버전</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>세부 정보</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>펜</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>키</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>다이얼</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>터치</translation>
+    </message>
+    <message>
+        <source>Report rate</source>
+        <translation>보고 속도</translation>
+    </message>
+    <message>
+        <source>Dropped reports</source>
+        <translation>손실된 보고</translation>
+    </message>
+    <message>
+        <source>Last report</source>
+        <translation>마지막 보고</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>기록 중지</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>오른쪽</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>가운데</translation>
+    </message>
+    <message>
+        <source>Reports recorded: %1</source>
+        <translation>기록된 보고: %1</translation>
+    </message>
+    <message>
+        <source>%1 reports/s</source>
+        <translation>초당 %1개 보고</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>%1에 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Recording to %1</source>
+        <translation>%1에 기록 중</translation>
+    </message>
+    <message>
+        <source>Reports recorded: %1, in %2</source>
+        <translation>기록된 보고: %1, 파일 %2</translation>
+    </message>
+</context>
+<context>
+    <name>TLHotKeyPanel</name>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Quick preview using the &quot;Tab&quot; key</source>
+        <translation>&quot;Tab&quot; 키로 빠른 미리보기</translation>
+    </message>
+    <message>
+        <source>Hard Key</source>
+        <translation>하드 키</translation>
+    </message>
+    <message>
+        <source>Soft Key</source>
+        <translation>소프트 키</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>다이얼</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>터치</translation>
+    </message>
+</context>
+<context>
+    <name>TLHotkeyPreview</name>
+    <message>
+        <source>Hard Key</source>
+        <translation>하드 키</translation>
+    </message>
+    <message>
+        <source>Soft Key</source>
+        <translation>소프트 키</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>다이얼</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>동작</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>터치</translation>
+    </message>
+</context>
 </TS>

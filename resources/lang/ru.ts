@@ -730,4 +730,157 @@
         <translation>Дисплей не отвечает по DDC/CI (возможно, отключено в меню монитора).</translation>
     </message>
 </context>
+<context>
+    <name>TLDiagnoseDlg</name>
+    <message>
+        <source>Record</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <source>Tablet emulator scripts (*.txt)</source>
+        <translation>Сценарии эмулятора планшета (*.txt)</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Диагностика</translation>
+    </message>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Сведения об устройстве</translation>
+    </message>
+    <message>
+        <source>OS</source>
+        <translation>ОС</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Версия прошивки</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Подробности</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Перо</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Кнопка</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Колесо</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>Сенсор</translation>
+    </message>
+    <message>
+        <source>Report rate</source>
+        <translation>Частота отчётов</translation>
+    </message>
+    <message>
+        <source>Dropped reports</source>
+        <translation>Потерянные отчёты</translation>
+    </message>
+    <message>
+        <source>Last report</source>
+        <translation>Последний отчёт</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Остановить запись</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Центр</translation>
+    </message>
+    <message>
+        <source>Reports recorded: %1</source>
+        <translation>Записано отчётов: %1</translation>
+    </message>
+    <message>
+        <source>%1 reports/s</source>
+        <translation>%1 отчётов/с</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Не удаётся записать %1</translation>
+    </message>
+    <message>
+        <source>Recording to %1</source>
+        <translation>Запись в %1</translation>
+    </message>
+    <message>
+        <source>Reports recorded: %1, in %2</source>
+        <translation>Записано отчётов: %1, в %2</translation>
+    </message>
+</context>
+<context>
+    <name>TLHotKeyPanel</name>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Quick preview using the &quot;Tab&quot; key</source>
+        <translation>Быстрый просмотр по клавише «Tab»</translation>
+    </message>
+    <message>
+        <source>Hard Key</source>
+        <translation>Кнопки</translation>
+    </message>
+    <message>
+        <source>Soft Key</source>
+        <translation>Сенсорные кнопки</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Колесо</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>Сенсор</translation>
+    </message>
+</context>
+<context>
+    <name>TLHotkeyPreview</name>
+    <message>
+        <source>Hard Key</source>
+        <translation>Кнопки</translation>
+    </message>
+    <message>
+        <source>Soft Key</source>
+        <translation>Сенсорные кнопки</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Колесо</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>Сенсор</translation>
+    </message>
+</context>
 </TS>

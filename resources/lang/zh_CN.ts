@@ -730,4 +730,157 @@
         <translation>显示器未通过 DDC/CI 应答（可能已在显示器菜单中关闭）。</translation>
     </message>
 </context>
+<context>
+    <name>TLDiagnoseDlg</name>
+    <message>
+        <source>Record</source>
+        <translation>录制</translation>
+    </message>
+    <message>
+        <source>Tablet emulator scripts (*.txt)</source>
+        <translation>数位板模拟器脚本 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>诊断</translation>
+    </message>
+    <message>
+        <source>Device Infomation</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>OS</source>
+        <translation>操作系统</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>固件版本</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>笔</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>滚轮</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>触控</translation>
+    </message>
+    <message>
+        <source>Report rate</source>
+        <translation>报告速率</translation>
+    </message>
+    <message>
+        <source>Dropped reports</source>
+        <translation>丢失的报告</translation>
+    </message>
+    <message>
+        <source>Last report</source>
+        <translation>最后的报告</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>停止录制</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>中间</translation>
+    </message>
+    <message>
+        <source>Reports recorded: %1</source>
+        <translation>已录制报告：%1</translation>
+    </message>
+    <message>
+        <source>%1 reports/s</source>
+        <translation>%1 个报告/秒</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>无法写入 %1</translation>
+    </message>
+    <message>
+        <source>Recording to %1</source>
+        <translation>正在录制到 %1</translation>
+    </message>
+    <message>
+        <source>Reports recorded: %1, in %2</source>
+        <translation>已录制报告：%1，保存在 %2</translation>
+    </message>
+</context>
+<context>
+    <name>TLHotKeyPanel</name>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Quick preview using the &quot;Tab&quot; key</source>
+        <translation>按“Tab”键快速预览</translation>
+    </message>
+    <message>
+        <source>Hard Key</source>
+        <translation>实体按键</translation>
+    </message>
+    <message>
+        <source>Soft Key</source>
+        <translation>触控按键</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>滚轮</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>触控</translation>
+    </message>
+</context>
+<context>
+    <name>TLHotkeyPreview</name>
+    <message>
+        <source>Hard Key</source>
+        <translation>实体按键</translation>
+    </message>
+    <message>
+        <source>Soft Key</source>
+        <translation>触控按键</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>滚轮</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>触控</translation>
+    </message>
+</context>
 </TS>

@@ -730,4 +730,157 @@
         <translation>顯示器未透過 DDC/CI 回應（可能已在顯示器選單中關閉）。</translation>
     </message>
 </context>
+<context>
+    <name>TLDiagnoseDlg</name>
+    <message>
+        <source>Record</source>
+        <translation>錄製</translation>
+    </message>
+    <message>
+        <source>Tablet emulator scripts (*.txt)</source>
+        <translation>繪圖板模擬器腳本 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>診斷</translation>
+    </message>
+    <message>
+        <source>Device Infomation</source>
+        <translation>裝置資訊</translation>
+    </message>
+    <message>
+        <source>OS</source>
+        <translation>作業系統</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型號</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>韌體版本</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>詳細資訊</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>筆</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>按鍵</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>滾輪</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>觸控</translation>
+    </message>
+    <message>
+        <source>Report rate</source>
+        <translation>報告速率</translation>
+    </message>
+    <message>
+        <source>Dropped reports</source>
+        <translation>遺失的報告</translation>
+    </message>
+    <message>
+        <source>Last report</source>
+        <translation>最後的報告</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>停止錄製</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>中間</translation>
+    </message>
+    <message>
+        <source>Reports recorded: %1</source>
+        <translation>已錄製報告：%1</translation>
+    </message>
+    <message>
+        <source>%1 reports/s</source>
+        <translation>%1 個報告/秒</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>無法寫入 %1</translation>
+    </message>
+    <message>
+        <source>Recording to %1</source>
+        <translation>正在錄製到 %1</translation>
+    </message>
+    <message>
+        <source>Reports recorded: %1, in %2</source>
+        <translation>已錄製報告：%1，儲存在 %2</translation>
+    </message>
+</context>
+<context>
+    <name>TLHotKeyPanel</name>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Quick preview using the &quot;Tab&quot; key</source>
+        <translation>按「Tab」鍵快速預覽</translation>
+    </message>
+    <message>
+        <source>Hard Key</source>
+        <translation>實體按鍵</translation>
+    </message>
+    <message>
+        <source>Soft Key</source>
+        <translation>觸控按鍵</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>滾輪</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>觸控</translation>
+    </message>
+</context>
+<context>
+    <name>TLHotkeyPreview</name>
+    <message>
+        <source>Hard Key</source>
+        <translation>實體按鍵</translation>
+    </message>
+    <message>
+        <source>Soft Key</source>
+        <translation>觸控按鍵</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>滾輪</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>觸控</translation>
+    </message>
+</context>
 </TS>

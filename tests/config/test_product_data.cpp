@@ -150,7 +150,10 @@ TEST(ProductData, EveryModelHasConsistentTableEntryLayoutPicturesAndDefaultFile)
                 }
             } else if (auto d = TLDesignLayout::toDial(c)) {
                 dials.insert(d->id);
-                EXPECT_EQ(d->rect.width(), 2 * d->radius);
+                // The ring fills the rectangle; the radius is the key in its middle.
+                EXPECT_EQ(d->rect.width(), d->rect.height());
+                EXPECT_GT(d->radius, 0);
+                EXPECT_LT(2 * d->radius, qMin(d->rect.width(), d->rect.height()));
             } else if (auto t = TLDesignLayout::toTouch(c)) {
                 EXPECT_EQ(t->id, 1);
                 touchEvents.insert(t->event);
@@ -206,6 +209,38 @@ TEST(ProductData, EveryModelHasConsistentTableEntryLayoutPicturesAndDefaultFile)
     EXPECT_EQ(resourceFiles(QStringLiteral(":/res/lang"), QStringLiteral("*.qm")).size(), 10);
     EXPECT_EQ(resourceFiles(QStringLiteral(TL_TEST_BIN_DIR "/conf/default"), QStringLiteral("*.xml")).size(),
               27);
+}
+
+// A model listed with a substitute layout is shown on that model's picture with its soft keys off:
+// the substitute must exist, have soft keys, and hold every key, dial and touch area of the model.
+TEST(ProductData, LayoutSubstitutesCoverTheModelsTheyStandFor) {
+    const TLModelTable& table = TLModelTable::instance();
+    ASSERT_FALSE(table.layoutSubstitutes().isEmpty());
+    TLResourceTables tables;
+    tables.build();
+    auto names = [](const TLDesignLayout& layout, bool withSoftKeys) {
+        QSet<QString> out;
+        for (auto it = layout.components.cbegin(); it != layout.components.cend(); ++it) {
+            const auto key = TLDesignLayout::toKey(it.value());
+            if (withSoftKeys || !key || !key->isVirtual)
+                out.insert(it.key());
+        }
+        return out;
+    };
+    for (auto it = table.layoutSubstitutes().cbegin(); it != table.layoutSubstitutes().cend(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        const TLModelInfo* model = table.findByName(it.key());
+        const TLModelInfo* substitute = table.findByName(it.value());
+        ASSERT_TRUE(model && substitute);
+        EXPECT_EQ(table.layoutSubstitute(it.key().toLower()), substitute->name);
+        EXPECT_EQ(model->softKeyCount(), 0);
+        EXPECT_GT(substitute->softKeyCount(), 0);
+        const auto own = tables.tabletLayout(model->name);
+        const auto used = tables.tabletLayout(substitute->name);
+        ASSERT_TRUE(own && used);
+        EXPECT_TRUE(names(*used, true).contains(names(*own, false)));
+    }
+    EXPECT_TRUE(table.layoutSubstitute(QStringLiteral("GD1260")).isEmpty());
 }
 
 } // namespace

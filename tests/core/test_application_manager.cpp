@@ -523,6 +523,52 @@ TEST(ApplicationManager, PenSignalsAreCoalescedToTheLatestValue) {
     EXPECT_EQ(packets, 200);
 }
 
+// The diagnose queue holds at most DiagnoseQueueLimit packets (counting what gave way), hands them
+// all out in one call with the reports they came from, starts empty whenever the mode goes on or
+// off, and stays on while any consumer still wants it.
+TEST(ApplicationManager, DiagnoseQueueIsBoundedDrainedAtOnceAndEmptiedOnEverySwitch) {
+    Rig rig;
+    rig.manager->initialize();
+    rig.manager->startWorker();
+    const auto a = rig.tablet("A");
+    const int limit = TLApplicationManager::DiagnoseQueueLimit;
+    auto deliver = [&](int count) {
+        for (int i = 1; i <= count; ++i)
+            a->deliver(penReport(0xA1, uint16_t(i), 7, 100));
+        rig.drain();
+    };
+
+    deliver(5); // diagnose off: nothing kept
+    rig.manager->setDiagnoseEnabled(true);
+    EXPECT_TRUE(rig.manager->takeDiagnoseEntries().empty());
+    deliver(limit + 10);
+    uint64_t dropped = 0;
+    std::vector<TLDiagnoseEntry> entries = rig.manager->takeDiagnoseEntries(&dropped);
+    ASSERT_EQ(entries.size(), size_t(limit));
+    EXPECT_EQ(dropped, 10u);
+    EXPECT_EQ(entries.front().report, penReport(0xA1, 11, 7, 100)); // the 10 oldest gave way
+    EXPECT_EQ(entries.back().report, penReport(0xA1, uint16_t(limit + 10), 7, 100));
+    EXPECT_EQ(entries.back().packet->type, TLDataPacket::Pen);
+    EXPECT_LE(entries.front().timeMs, entries.back().timeMs);
+    EXPECT_TRUE(rig.manager->takeDiagnoseEntries().empty());
+
+    // Two consumers: the mode stays on until both have let go; a fresh start sees no old packets.
+    rig.manager->setDiagnoseEnabled(true);
+    deliver(3);
+    rig.manager->setDiagnoseEnabled(false);
+    EXPECT_TRUE(rig.manager->diagnoseEnabled());
+    EXPECT_EQ(rig.manager->takeDiagnoseEntries().size(), 3u);
+    deliver(3);
+    rig.manager->setDiagnoseEnabled(false);
+    EXPECT_FALSE(rig.manager->diagnoseEnabled());
+    rig.manager->setDiagnoseEnabled(false); // one too many does not go below zero
+    rig.manager->setDiagnoseEnabled(true);
+    EXPECT_TRUE(rig.manager->takeDiagnoseEntries().empty());
+    EXPECT_EQ(rig.manager->diagnoseDropped(), 0u);
+    deliver(2);
+    EXPECT_EQ(rig.manager->takeDiagnoseEntries().size(), 2u);
+}
+
 } // namespace
 
 namespace {

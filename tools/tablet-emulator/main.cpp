@@ -52,7 +52,9 @@ void usage() {
         "  -v, --verbose       print string requests, clients and every report sent\n"
         "  --help              this text\n\n"
         "Script files hold one command per line, the same commands as standard input; 'wait MS'\n"
-        "sets the timing. Interrupt (Ctrl-C) or 'quit' leaves and exits.\n\n");
+        "sets the timing. Interrupt (Ctrl-C) or 'quit' leaves and exits.\n"
+        "A recording made with the Record button of the driver's diagnose dialog is such a file:\n"
+        "tlemulator --model MODEL --script RECORDING replays what the tablet did.\n\n");
     std::printf("%s", TLEmulator::helpText().c_str());
 }
 

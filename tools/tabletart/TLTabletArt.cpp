@@ -213,8 +213,9 @@ void drawSoftKey(QPainter& p, const TLLayoutKey& key) {
 }
 
 void drawDial(QPainter& p, const TLLayoutDial& dial, const QColor& accent) {
+    // The rectangle is the whole dial; the layout's radius is the key in its middle.
     const QPointF c = QRectF(dial.rect).center();
-    const qreal r = dial.radius > 0 ? dial.radius : dial.rect.width() / 2.0;
+    const qreal r = qMin(dial.rect.width(), dial.rect.height()) / 2.0;
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 130));
     p.drawEllipse(c + QPointF(0, 2), r + 1, r + 1);
@@ -238,7 +239,7 @@ void drawDial(QPainter& p, const TLLayoutDial& dial, const QColor& accent) {
         p.drawLine(c + d * (r - 6), c + d * (r - 1.5));
     }
     // Centre button.
-    const qreal ir = r * 0.56;
+    const qreal ir = dial.radius > 0 && dial.radius < r ? qreal(dial.radius) : r * 0.56;
     QRadialGradient b(c - QPointF(ir * 0.3, ir * 0.4), ir * 1.4);
     b.setColorAt(0.0, QColor(0x4a, 0x4e, 0x55));
     b.setColorAt(1.0, QColor(0x1f, 0x21, 0x25));

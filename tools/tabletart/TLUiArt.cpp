@@ -132,6 +132,16 @@ void arrowGlyph(QPainter& p, const QColor& c, bool right) {
     p.drawPath(a);
 }
 
+void arrowDownGlyph(QPainter& p, const QColor& c) {
+    p.setPen(stroke(c, 2.2));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath a;
+    a.moveTo(6, 9);
+    a.lineTo(12, 15);
+    a.lineTo(18, 9);
+    p.drawPath(a);
+}
+
 QImage banner() {
     QImage img = canvas(540, 210);
     QPainter p(&img);
@@ -261,6 +271,10 @@ bool drawUiPictures(const QString& imageDir, const QString& iconDir, QStringList
                QStringLiteral("arrow_right_16x16.png"), failed);
     ok &= save(icon24(16, [&](QPainter& p) { arrowGlyph(p, kAccent, false); }), img,
                QStringLiteral("arrow_left_16x16.png"), failed);
+    ok &= save(icon24(16, [&](QPainter& p) { arrowDownGlyph(p, Qt::white); }), comm,
+               QStringLiteral("arrow_down_16x16.png"), failed);
+    ok &= save(icon24(16, [&](QPainter& p) { arrowGlyph(p, Qt::white, true); }), comm,
+               QStringLiteral("arrow_right_16x16.png"), failed);
 
     // The desktop's icon theme: hicolor/<n>x<n>/apps/tltablet.png.
     if (!iconDir.isEmpty()) {

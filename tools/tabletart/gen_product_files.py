@@ -17,7 +17,8 @@ PAD = 26             # body edge to the controls
 PAD_BOTTOM = 34      # room for the logo under the active area
 PANEL_W = 98         # width of the control column
 KEY_W, KEY_H, GAP = 46, 30, 6
-DIAL_R = 34
+DIAL_R = 34         # outer radius of a dial: its rectangle is 2 * DIAL_R square
+DIAL_KEY_R = 19     # radius of the key in the middle of a dial (the layout's "r")
 TOUCH_W, TOUCH_H = 98, 104
 SOFT_H = 24
 
@@ -130,7 +131,7 @@ def layout_for(m):
         else:
             did, dy = arg
             cx = x0 + PANEL_W // 2
-            out["dials"].append((did, DIAL_R, (cx - DIAL_R, panel_y + dy, 2 * DIAL_R, 2 * DIAL_R)))
+            out["dials"].append((did, DIAL_KEY_R, (cx - DIAL_R, panel_y + dy, 2 * DIAL_R, 2 * DIAL_R)))
     if soft:
         sw = (aw - (soft - 1) * 4) / soft
         for i in range(soft):
