@@ -1,5 +1,4 @@
 #include "app/TLSettingsWiring.h"
-#include "ui/TLDiagnoseDlg.h"
 
 #include "app/MainWindow.h"
 #include "app/TLLanguage.h"
@@ -7,6 +6,7 @@
 #include "app/TLSystemConfigureDlg.h"
 #include "config/TLConfigFiles.h"
 #include "config/TLConfigHolders.h"
+#include "ui/TLDiagnoseDlg.h"
 #include "ui/TLPanel.h"
 #include "ui/TLTipMessageBox.h"
 
