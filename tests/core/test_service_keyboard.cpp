@@ -1,6 +1,7 @@
 // Keys on sessions that XTest does not reach: the keyboard report of the virtual input device, the
 // key codes the session's keyboard map gives, and the sink that sends them.
 
+#include "core/TLVirtualDeviceLink.h"
 #include "core/WinServiceKeyboard.h"
 #include "platform/TLVirtualInput.h"
 #include "platform/linux/TLUinputDevices.h"
@@ -86,6 +87,9 @@ TEST(ServiceKeyboard, SinkWritesKeyReportsAndNeverAWrongKey) {
     std::vector<TLHidDeviceInfo> devices = {VirtualDevice};
     auto hid = std::make_shared<RecordingHid>(trace, devices);
     WinServiceKeyboard keyboard(std::make_shared<FixedKeyCodeMap>(), hid);
+    // The injector opens the device connection at start; every writer on the service shares it.
+    TLVirtualDeviceLink start(hid);
+    ASSERT_TRUE(start.open());
     EXPECT_TRUE(keyboard.injectKey(17, false, true));
     EXPECT_TRUE(keyboard.injectKey('Z', false, true));
     EXPECT_FALSE(keyboard.injectKey('Q', false, true)); // the map has no key for it
