@@ -66,7 +66,7 @@ uint32_t interfaceInfo(uint32_t index, Out& o, bool wide) {
     case IFC_SPECVERSION:
         return o.u16(0x0104);
     case IFC_IMPLVERSION:
-        return o.u16(0x0104); // a WORD, like the specification version
+        return o.u16(0x0104); // a WORD, like IFC_SPECVERSION
     case IFC_NDEVICES:
         return o.u32(1);
     case IFC_NCURSORS:
