@@ -1,8 +1,6 @@
 #include "ui/TLPanel.h"
 #include "ui/ITLPageHost.h"
 
-#include <QLabel>
-
 ITLPageHost::~ITLPageHost() = default;
 QList<TLScreenInfo> ITLPageHost::screenList(bool) const {
     return {};
@@ -32,17 +30,3 @@ void TLPanel::penSample(int, int, int) {}
 void TLPanel::screensRebuilt() {}
 void TLPanel::setConnected(bool) {}
 void TLPanel::switchScreen() {}
-
-TLPlaceholderPanel::TLPlaceholderPanel(const QString& pageName, ITLPageHost* host, QWidget* parent)
-    : TLPanel(host, parent), m_name(pageName) {
-    setObjectName(pageName);
-    m_text = new QLabel(this);
-    m_text->setObjectName(QStringLiteral("placeholderText"));
-    m_text->setGeometry(0, 0, PageWidth, PageHeight);
-    m_text->setAlignment(Qt::AlignCenter);
-    retranslate();
-}
-
-void TLPlaceholderPanel::retranslate() {
-    m_text->setText(tr("Nothing is here yet."));
-}

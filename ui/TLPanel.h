@@ -50,17 +50,3 @@ signals:
 private:
     ITLPageHost* m_host;
 };
-
-// The page of a part that is not there yet: the right size and name, and a line saying so.
-class TLPlaceholderPanel : public TLPanel {
-    Q_OBJECT
-
-public:
-    TLPlaceholderPanel(const QString& pageName, ITLPageHost* host, QWidget* parent = nullptr);
-    QString pageName() const override { return m_name; }
-    void retranslate() override;
-
-private:
-    QString m_name;
-    class QLabel* m_text;
-};

@@ -170,98 +170,6 @@
     </message>
 </context>
 <context>
-    <name>TLMappingPanel</name>
-    <message>
-        <source>Identify</source>
-        <translation>Identifizieren</translation>
-    </message>
-    <message>
-        <source>Color temperature</source>
-        <translation>Farbtemperatur</translation>
-    </message>
-    <message>
-        <source>Screen Area</source>
-        <translation>Bildschirmbereich</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Ganzer Bildschirm</translation>
-    </message>
-    <message>
-        <source>Calibrate</source>
-        <translation>Kalibrieren</translation>
-    </message>
-    <message>
-        <source>Part(pixel)</source>
-        <translation>Teil (Pixel)</translation>
-    </message>
-    <message>
-        <source>Work Area</source>
-        <translation>Arbeitsbereich</translation>
-    </message>
-    <message>
-        <source>Full Work</source>
-        <translation>Ganze Fläche</translation>
-    </message>
-    <message>
-        <source>Keep proportions</source>
-        <translation>Proportionen beibehalten</translation>
-    </message>
-    <message>
-        <source>The tablet part keeps the shape of the screen part</source>
-        <translation>Der Tablettbereich behält die Form des Bildschirmbereichs</translation>
-    </message>
-    <message>
-        <source>Part(%)</source>
-        <translation>Teil (%)</translation>
-    </message>
-    <message>
-        <source>Rotation</source>
-        <translation>Drehung</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Alle</translation>
-    </message>
-    <message>
-        <source>Screen</source>
-        <translation>Bildschirm</translation>
-    </message>
-</context>
-<context>
-    <name>TLPlaceholderPanel</name>
-    <message>
-        <source>Nothing is here yet.</source>
-        <translation>Hier gibt es noch nichts.</translation>
-    </message>
-</context>
-<context>
-    <name>TLScreenCalibrateDlg</name>
-    <message>
-        <source>Calibrate</source>
-        <translation>Kalibrieren</translation>
-    </message>
-</context>
-<context>
-    <name>TLTitleBar</name>
-    <message>
-        <source>close</source>
-        <translation>schließen</translation>
-    </message>
-    <message>
-        <source>set</source>
-        <translation>einstellen</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>minimieren</translation>
-    </message>
-    <message>
-        <source>max</source>
-        <translation>maximieren</translation>
-    </message>
-</context>
-<context>
     <name>TLActionSelector</name>
     <message>
         <source>Keyboard</source>
@@ -358,309 +266,6 @@
     <message>
         <source>Hot Key Selector</source>
         <translation>Tastenbelegung wählen</translation>
-    </message>
-</context>
-<context>
-    <name>TLDialActionDlg</name>
-    <message>
-        <source>Dial</source>
-        <translation>Drehrad</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Links</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Rechts</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Übernehmen</translation>
-    </message>
-</context>
-<context>
-    <name>TLPenPanel</name>
-    <message>
-        <source>None</source>
-        <translation>Keine</translation>
-    </message>
-    <message>
-        <source>Hot Key</source>
-        <translation>Tastenbelegung</translation>
-    </message>
-    <message>
-        <source>Pressure</source>
-        <translation>Druck</translation>
-    </message>
-    <message>
-        <source>Pressure Curve</source>
-        <translation>Druckkurve</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation>Ausgabe</translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation>Eingabe</translation>
-    </message>
-    <message>
-        <source>Soft</source>
-        <translation>Weich</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Hart</translation>
-    </message>
-    <message>
-        <source>Relative Mode</source>
-        <translation>Relativmodus</translation>
-    </message>
-    <message>
-        <source>Windows Ink</source>
-        <translation>Systemstift</translation>
-    </message>
-    <message>
-        <source>Send the pen to the system as a tablet pen, so that programs that read the system&apos;s tablet devices get pressure and tilt. Off: the pen moves the mouse pointer, and only programs using the driver&apos;s tablet interface get pressure.</source>
-        <translation>Gibt den Stift als Tablett-Stift an das System, damit Programme, die die Tablett-Geräte des Systems lesen, Druck und Neigung erhalten. Aus: Der Stift bewegt den Mauszeiger, und nur Programme mit der Tablett-Schnittstelle des Treibers erhalten Druck.</translation>
-    </message>
-    <message>
-        <source>Move Speed</source>
-        <translation>Geschwindigkeit</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Langsam</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Schnell</translation>
-    </message>
-    <message>
-        <source>Down Button</source>
-        <translation>Untere Taste</translation>
-    </message>
-    <message>
-        <source>Up Button</source>
-        <translation>Obere Taste</translation>
-    </message>
-</context>
-<context>
-    <name>TLPreseteSelector</name>
-    <message>
-        <source>Application Hotkey Presets</source>
-        <translation>Programmvorgaben</translation>
-    </message>
-    <message>
-        <source>Specify applications</source>
-        <translation>Gewählte Programme</translation>
-    </message>
-    <message>
-        <source>Running applications</source>
-        <translation>Laufende Programme</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Pfad</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>Alle löschen</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Durchsuchen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Übernehmen</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Programm</translation>
-    </message>
-</context>
-<context>
-    <name>TLSelectorButton</name>
-    <message>
-        <source>Application Hotkey Preset</source>
-        <translation>Programmvorgabe</translation>
-    </message>
-    <message>
-        <source>All Applications</source>
-        <translation>Alle Programme</translation>
-    </message>
-    <message>
-        <source>Edit Options...</source>
-        <translation>Bearbeiten...</translation>
-    </message>
-    <message>
-        <source>Edit Options</source>
-        <translation>Vorgaben bearbeiten</translation>
-    </message>
-</context>
-<context>
-    <name>TLSystemConfigureDlg</name>
-    <message>
-        <source>Simplified Chinese</source>
-        <translation>Vereinfachtes Chinesisch</translation>
-    </message>
-    <message>
-        <source>Traditional Chinese</source>
-        <translation>Traditionelles Chinesisch</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Japanisch</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>Koreanisch</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Englisch</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Französisch</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>Deutsch</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Italienisch</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Spanisch</translation>
-    </message>
-    <message>
-        <source>Show Hot Key Message</source>
-        <translation>Tastenkürzel-Meldungen anzeigen</translation>
-    </message>
-    <message>
-        <source>Device follows the system screen Orientation</source>
-        <translation>Gerät folgt der Bildschirmausrichtung des Systems</translation>
-    </message>
-    <message>
-        <source>Show Hot Key Layout</source>
-        <translation>Tastenbelegung anzeigen</translation>
-    </message>
-    <message>
-        <source>Disable Pen Tilt</source>
-        <translation>Stiftneigung deaktivieren</translation>
-    </message>
-    <message>
-        <source>Disable Pen Pressure</source>
-        <translation>Stiftdruck deaktivieren</translation>
-    </message>
-    <message>
-        <source>Software Settings</source>
-        <translation>Software-Einstellungen</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Allgemein</translation>
-    </message>
-    <message>
-        <source>More</source>
-        <translation>Weitere</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>Sicherung</translation>
-    </message>
-    <message>
-        <source>Export Settings</source>
-        <translation>Einstellungen exportieren</translation>
-    </message>
-    <message>
-        <source>Import Settings</source>
-        <translation>Einstellungen importieren</translation>
-    </message>
-    <message>
-        <source>Maintenance</source>
-        <translation>Wartung</translation>
-    </message>
-    <message>
-        <source>Reset Settings</source>
-        <translation>Einstellungen zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Diagnose</source>
-        <translation>Fehlerdiagnose</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Failed to save the configuration</source>
-        <translation>Konfiguration konnte nicht gespeichert werden</translation>
-    </message>
-    <message>
-        <source>Settings export completed</source>
-        <translation>Export der Einstellungen abgeschlossen</translation>
-    </message>
-    <message>
-        <source>No Settings are exported, please save them first</source>
-        <translation>Es wurden keine Einstellungen exportiert, bitte speichern Sie sie zuerst</translation>
-    </message>
-    <message>
-        <source>Settings export abort</source>
-        <translation>Export der Einstellungen abgebrochen</translation>
-    </message>
-    <message>
-        <source>Settings import completed</source>
-        <translation>Import der Einstellungen abgeschlossen</translation>
-    </message>
-    <message>
-        <source>Invalid package file</source>
-        <translation>Ungültige Paketdatei</translation>
-    </message>
-    <message>
-        <source>Settings import abort</source>
-        <translation>Import der Einstellungen abgebrochen</translation>
-    </message>
-    <message>
-        <source>This will reset all Settings to default, are you sure?</source>
-        <translation>Alle Einstellungen werden auf die Standardwerte zurückgesetzt. Sind Sie sicher?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -834,6 +439,29 @@
     </message>
 </context>
 <context>
+    <name>TLDialActionDlg</name>
+    <message>
+        <source>Dial</source>
+        <translation>Drehrad</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Übernehmen</translation>
+    </message>
+</context>
+<context>
     <name>TLHotKeyPanel</name>
     <message>
         <source>None</source>
@@ -881,6 +509,371 @@
     <message>
         <source>Touch</source>
         <translation>Touchfeld</translation>
+    </message>
+</context>
+<context>
+    <name>TLMappingPanel</name>
+    <message>
+        <source>Identify</source>
+        <translation>Identifizieren</translation>
+    </message>
+    <message>
+        <source>Color temperature</source>
+        <translation>Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>Screen Area</source>
+        <translation>Bildschirmbereich</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Ganzer Bildschirm</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibrieren</translation>
+    </message>
+    <message>
+        <source>Part(pixel)</source>
+        <translation>Teil (Pixel)</translation>
+    </message>
+    <message>
+        <source>Work Area</source>
+        <translation>Arbeitsbereich</translation>
+    </message>
+    <message>
+        <source>Full Work</source>
+        <translation>Ganze Fläche</translation>
+    </message>
+    <message>
+        <source>Keep proportions</source>
+        <translation>Proportionen beibehalten</translation>
+    </message>
+    <message>
+        <source>The tablet part keeps the shape of the screen part</source>
+        <translation>Der Tablettbereich behält die Form des Bildschirmbereichs</translation>
+    </message>
+    <message>
+        <source>Part(%)</source>
+        <translation>Teil (%)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Bildschirm</translation>
+    </message>
+</context>
+<context>
+    <name>TLPenPanel</name>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Hot Key</source>
+        <translation>Tastenbelegung</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>Druckkurve</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Weich</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Hart</translation>
+    </message>
+    <message>
+        <source>Relative Mode</source>
+        <translation>Relativmodus</translation>
+    </message>
+    <message>
+        <source>Windows Ink</source>
+        <translation>Systemstift</translation>
+    </message>
+    <message>
+        <source>Send the pen to the system as a tablet pen, so that programs that read the system&apos;s tablet devices get pressure and tilt. Off: the pen moves the mouse pointer, and only programs using the driver&apos;s tablet interface get pressure.</source>
+        <translation>Gibt den Stift als Tablett-Stift an das System, damit Programme, die die Tablett-Geräte des Systems lesen, Druck und Neigung erhalten. Aus: Der Stift bewegt den Mauszeiger, und nur Programme mit der Tablett-Schnittstelle des Treibers erhalten Druck.</translation>
+    </message>
+    <message>
+        <source>Move Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Down Button</source>
+        <translation>Untere Taste</translation>
+    </message>
+    <message>
+        <source>Up Button</source>
+        <translation>Obere Taste</translation>
+    </message>
+</context>
+<context>
+    <name>TLPreseteSelector</name>
+    <message>
+        <source>Application Hotkey Presets</source>
+        <translation>Programmvorgaben</translation>
+    </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>Gewählte Programme</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>Laufende Programme</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Programm</translation>
+    </message>
+</context>
+<context>
+    <name>TLScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibrieren</translation>
+    </message>
+</context>
+<context>
+    <name>TLSelectorButton</name>
+    <message>
+        <source>Application Hotkey Preset</source>
+        <translation>Programmvorgabe</translation>
+    </message>
+    <message>
+        <source>All Applications</source>
+        <translation>Alle Programme</translation>
+    </message>
+    <message>
+        <source>Edit Options...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Edit Options</source>
+        <translation>Vorgaben bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>TLSystemConfigureDlg</name>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Vereinfachtes Chinesisch</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Traditionelles Chinesisch</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreanisch</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Message</source>
+        <translation>Tastenkürzel-Meldungen anzeigen</translation>
+    </message>
+    <message>
+        <source>Device follows the system screen Orientation</source>
+        <translation>Gerät folgt der Bildschirmausrichtung des Systems</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Layout</source>
+        <translation>Tastenbelegung anzeigen</translation>
+    </message>
+    <message>
+        <source>Disable Pen Tilt</source>
+        <translation>Stiftneigung deaktivieren</translation>
+    </message>
+    <message>
+        <source>Disable Pen Pressure</source>
+        <translation>Stiftdruck deaktivieren</translation>
+    </message>
+    <message>
+        <source>Software Settings</source>
+        <translation>Software-Einstellungen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Weitere</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sicherung</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Einstellungen exportieren</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Einstellungen importieren</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Wartung</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Fehlerdiagnose</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Failed to save the configuration</source>
+        <translation>Konfiguration konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Settings export completed</source>
+        <translation>Export der Einstellungen abgeschlossen</translation>
+    </message>
+    <message>
+        <source>No Settings are exported, please save them first</source>
+        <translation>Es wurden keine Einstellungen exportiert, bitte speichern Sie sie zuerst</translation>
+    </message>
+    <message>
+        <source>Settings export abort</source>
+        <translation>Export der Einstellungen abgebrochen</translation>
+    </message>
+    <message>
+        <source>Settings import completed</source>
+        <translation>Import der Einstellungen abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Invalid package file</source>
+        <translation>Ungültige Paketdatei</translation>
+    </message>
+    <message>
+        <source>Settings import abort</source>
+        <translation>Import der Einstellungen abgebrochen</translation>
+    </message>
+    <message>
+        <source>This will reset all Settings to default, are you sure?</source>
+        <translation>Alle Einstellungen werden auf die Standardwerte zurückgesetzt. Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>TLTitleBar</name>
+    <message>
+        <source>close</source>
+        <translation>schließen</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>einstellen</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>minimieren</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>maximieren</translation>
     </message>
 </context>
 </TS>

@@ -170,98 +170,6 @@
     </message>
 </context>
 <context>
-    <name>TLMappingPanel</name>
-    <message>
-        <source>Identify</source>
-        <translation>Identify</translation>
-    </message>
-    <message>
-        <source>Color temperature</source>
-        <translation>Color temperature</translation>
-    </message>
-    <message>
-        <source>Screen Area</source>
-        <translation>Screen Area</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Full Screen</translation>
-    </message>
-    <message>
-        <source>Calibrate</source>
-        <translation>Calibrate</translation>
-    </message>
-    <message>
-        <source>Part(pixel)</source>
-        <translation>Part(pixel)</translation>
-    </message>
-    <message>
-        <source>Work Area</source>
-        <translation>Work Area</translation>
-    </message>
-    <message>
-        <source>Full Work</source>
-        <translation>Full Work</translation>
-    </message>
-    <message>
-        <source>Keep proportions</source>
-        <translation>Keep proportions</translation>
-    </message>
-    <message>
-        <source>The tablet part keeps the shape of the screen part</source>
-        <translation>The tablet part keeps the shape of the screen part</translation>
-    </message>
-    <message>
-        <source>Part(%)</source>
-        <translation>Part(%)</translation>
-    </message>
-    <message>
-        <source>Rotation</source>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>All</translation>
-    </message>
-    <message>
-        <source>Screen</source>
-        <translation>Screen</translation>
-    </message>
-</context>
-<context>
-    <name>TLPlaceholderPanel</name>
-    <message>
-        <source>Nothing is here yet.</source>
-        <translation>Nothing is here yet.</translation>
-    </message>
-</context>
-<context>
-    <name>TLScreenCalibrateDlg</name>
-    <message>
-        <source>Calibrate</source>
-        <translation>Calibrate</translation>
-    </message>
-</context>
-<context>
-    <name>TLTitleBar</name>
-    <message>
-        <source>close</source>
-        <translation>close</translation>
-    </message>
-    <message>
-        <source>set</source>
-        <translation>set</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>min</translation>
-    </message>
-    <message>
-        <source>max</source>
-        <translation>max</translation>
-    </message>
-</context>
-<context>
     <name>TLActionSelector</name>
     <message>
         <source>Keyboard</source>
@@ -358,309 +266,6 @@
     <message>
         <source>Hot Key Selector</source>
         <translation>Hot Key Selector</translation>
-    </message>
-</context>
-<context>
-    <name>TLDialActionDlg</name>
-    <message>
-        <source>Dial</source>
-        <translation>Dial</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>TLPenPanel</name>
-    <message>
-        <source>None</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>Hot Key</source>
-        <translation>Hot Key</translation>
-    </message>
-    <message>
-        <source>Pressure</source>
-        <translation>Pressure</translation>
-    </message>
-    <message>
-        <source>Pressure Curve</source>
-        <translation>Pressure Curve</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation>Output</translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation>Input</translation>
-    </message>
-    <message>
-        <source>Soft</source>
-        <translation>Soft</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Hard</translation>
-    </message>
-    <message>
-        <source>Relative Mode</source>
-        <translation>Relative Mode</translation>
-    </message>
-    <message>
-        <source>Windows Ink</source>
-        <translation>Windows Ink</translation>
-    </message>
-    <message>
-        <source>Send the pen to the system as a tablet pen, so that programs that read the system&apos;s tablet devices get pressure and tilt. Off: the pen moves the mouse pointer, and only programs using the driver&apos;s tablet interface get pressure.</source>
-        <translation>Send the pen to the system as a tablet pen, so that programs that read the system&apos;s tablet devices get pressure and tilt. Off: the pen moves the mouse pointer, and only programs using the driver&apos;s tablet interface get pressure.</translation>
-    </message>
-    <message>
-        <source>Move Speed</source>
-        <translation>Move Speed</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Slow</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Fast</translation>
-    </message>
-    <message>
-        <source>Down Button</source>
-        <translation>Down Button</translation>
-    </message>
-    <message>
-        <source>Up Button</source>
-        <translation>Up Button</translation>
-    </message>
-</context>
-<context>
-    <name>TLPreseteSelector</name>
-    <message>
-        <source>Application Hotkey Presets</source>
-        <translation>Application Hotkey Presets</translation>
-    </message>
-    <message>
-        <source>Specify applications</source>
-        <translation>Specify applications</translation>
-    </message>
-    <message>
-        <source>Running applications</source>
-        <translation>Running applications</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Path</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>Clear all</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Remove</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Browse</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Application</translation>
-    </message>
-</context>
-<context>
-    <name>TLSelectorButton</name>
-    <message>
-        <source>Application Hotkey Preset</source>
-        <translation>Application Hotkey Preset</translation>
-    </message>
-    <message>
-        <source>All Applications</source>
-        <translation>All Applications</translation>
-    </message>
-    <message>
-        <source>Edit Options...</source>
-        <translation>Edit Options...</translation>
-    </message>
-    <message>
-        <source>Edit Options</source>
-        <translation>Edit Options</translation>
-    </message>
-</context>
-<context>
-    <name>TLSystemConfigureDlg</name>
-    <message>
-        <source>Simplified Chinese</source>
-        <translation>Simplified Chinese</translation>
-    </message>
-    <message>
-        <source>Traditional Chinese</source>
-        <translation>Traditional Chinese</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Japanese</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>Korean</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>French</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>German</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Italian</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Spanish</translation>
-    </message>
-    <message>
-        <source>Show Hot Key Message</source>
-        <translation>Show Hot Key Message</translation>
-    </message>
-    <message>
-        <source>Device follows the system screen Orientation</source>
-        <translation>Device follows the system screen Orientation</translation>
-    </message>
-    <message>
-        <source>Show Hot Key Layout</source>
-        <translation>Show Hot Key Layout</translation>
-    </message>
-    <message>
-        <source>Disable Pen Tilt</source>
-        <translation>Disable Pen Tilt</translation>
-    </message>
-    <message>
-        <source>Disable Pen Pressure</source>
-        <translation>Disable Pen Pressure</translation>
-    </message>
-    <message>
-        <source>Software Settings</source>
-        <translation>Software Settings</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>General</translation>
-    </message>
-    <message>
-        <source>More</source>
-        <translation>More</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>Backup</translation>
-    </message>
-    <message>
-        <source>Export Settings</source>
-        <translation>Export Settings</translation>
-    </message>
-    <message>
-        <source>Import Settings</source>
-        <translation>Import Settings</translation>
-    </message>
-    <message>
-        <source>Maintenance</source>
-        <translation>Maintenance</translation>
-    </message>
-    <message>
-        <source>Reset Settings</source>
-        <translation>Reset Settings</translation>
-    </message>
-    <message>
-        <source>Diagnose</source>
-        <translation>Diagnose</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Failed to save the configuration</source>
-        <translation>Failed to save the configuration</translation>
-    </message>
-    <message>
-        <source>Settings export completed</source>
-        <translation>Settings export completed</translation>
-    </message>
-    <message>
-        <source>No Settings are exported, please save them first</source>
-        <translation>No Settings are exported, please save them first</translation>
-    </message>
-    <message>
-        <source>Settings export abort</source>
-        <translation>Settings export abort</translation>
-    </message>
-    <message>
-        <source>Settings import completed</source>
-        <translation>Settings import completed</translation>
-    </message>
-    <message>
-        <source>Invalid package file</source>
-        <translation>Invalid package file</translation>
-    </message>
-    <message>
-        <source>Settings import abort</source>
-        <translation>Settings import abort</translation>
-    </message>
-    <message>
-        <source>This will reset all Settings to default, are you sure?</source>
-        <translation>This will reset all Settings to default, are you sure?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -834,6 +439,29 @@
     </message>
 </context>
 <context>
+    <name>TLDialActionDlg</name>
+    <message>
+        <source>Dial</source>
+        <translation>Dial</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>TLHotKeyPanel</name>
     <message>
         <source>None</source>
@@ -881,6 +509,371 @@
     <message>
         <source>Touch</source>
         <translation>Touch</translation>
+    </message>
+</context>
+<context>
+    <name>TLMappingPanel</name>
+    <message>
+        <source>Identify</source>
+        <translation>Identify</translation>
+    </message>
+    <message>
+        <source>Color temperature</source>
+        <translation>Color temperature</translation>
+    </message>
+    <message>
+        <source>Screen Area</source>
+        <translation>Screen Area</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>Part(pixel)</source>
+        <translation>Part(pixel)</translation>
+    </message>
+    <message>
+        <source>Work Area</source>
+        <translation>Work Area</translation>
+    </message>
+    <message>
+        <source>Full Work</source>
+        <translation>Full Work</translation>
+    </message>
+    <message>
+        <source>Keep proportions</source>
+        <translation>Keep proportions</translation>
+    </message>
+    <message>
+        <source>The tablet part keeps the shape of the screen part</source>
+        <translation>The tablet part keeps the shape of the screen part</translation>
+    </message>
+    <message>
+        <source>Part(%)</source>
+        <translation>Part(%)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Screen</translation>
+    </message>
+</context>
+<context>
+    <name>TLPenPanel</name>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Hot Key</source>
+        <translation>Hot Key</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>Pressure Curve</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Soft</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>Relative Mode</source>
+        <translation>Relative Mode</translation>
+    </message>
+    <message>
+        <source>Windows Ink</source>
+        <translation>Windows Ink</translation>
+    </message>
+    <message>
+        <source>Send the pen to the system as a tablet pen, so that programs that read the system&apos;s tablet devices get pressure and tilt. Off: the pen moves the mouse pointer, and only programs using the driver&apos;s tablet interface get pressure.</source>
+        <translation>Send the pen to the system as a tablet pen, so that programs that read the system&apos;s tablet devices get pressure and tilt. Off: the pen moves the mouse pointer, and only programs using the driver&apos;s tablet interface get pressure.</translation>
+    </message>
+    <message>
+        <source>Move Speed</source>
+        <translation>Move Speed</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Down Button</source>
+        <translation>Down Button</translation>
+    </message>
+    <message>
+        <source>Up Button</source>
+        <translation>Up Button</translation>
+    </message>
+</context>
+<context>
+    <name>TLPreseteSelector</name>
+    <message>
+        <source>Application Hotkey Presets</source>
+        <translation>Application Hotkey Presets</translation>
+    </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>Specify applications</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>Running applications</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+</context>
+<context>
+    <name>TLScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrate</translation>
+    </message>
+</context>
+<context>
+    <name>TLSelectorButton</name>
+    <message>
+        <source>Application Hotkey Preset</source>
+        <translation>Application Hotkey Preset</translation>
+    </message>
+    <message>
+        <source>All Applications</source>
+        <translation>All Applications</translation>
+    </message>
+    <message>
+        <source>Edit Options...</source>
+        <translation>Edit Options...</translation>
+    </message>
+    <message>
+        <source>Edit Options</source>
+        <translation>Edit Options</translation>
+    </message>
+</context>
+<context>
+    <name>TLSystemConfigureDlg</name>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Simplified Chinese</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Traditional Chinese</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanese</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Korean</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italian</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Message</source>
+        <translation>Show Hot Key Message</translation>
+    </message>
+    <message>
+        <source>Device follows the system screen Orientation</source>
+        <translation>Device follows the system screen Orientation</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Layout</source>
+        <translation>Show Hot Key Layout</translation>
+    </message>
+    <message>
+        <source>Disable Pen Tilt</source>
+        <translation>Disable Pen Tilt</translation>
+    </message>
+    <message>
+        <source>Disable Pen Pressure</source>
+        <translation>Disable Pen Pressure</translation>
+    </message>
+    <message>
+        <source>Software Settings</source>
+        <translation>Software Settings</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Export Settings</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Import Settings</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>Reset Settings</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Failed to save the configuration</source>
+        <translation>Failed to save the configuration</translation>
+    </message>
+    <message>
+        <source>Settings export completed</source>
+        <translation>Settings export completed</translation>
+    </message>
+    <message>
+        <source>No Settings are exported, please save them first</source>
+        <translation>No Settings are exported, please save them first</translation>
+    </message>
+    <message>
+        <source>Settings export abort</source>
+        <translation>Settings export abort</translation>
+    </message>
+    <message>
+        <source>Settings import completed</source>
+        <translation>Settings import completed</translation>
+    </message>
+    <message>
+        <source>Invalid package file</source>
+        <translation>Invalid package file</translation>
+    </message>
+    <message>
+        <source>Settings import abort</source>
+        <translation>Settings import abort</translation>
+    </message>
+    <message>
+        <source>This will reset all Settings to default, are you sure?</source>
+        <translation>This will reset all Settings to default, are you sure?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>TLTitleBar</name>
+    <message>
+        <source>close</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
     </message>
 </context>
 </TS>

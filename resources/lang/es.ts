@@ -170,98 +170,6 @@
     </message>
 </context>
 <context>
-    <name>TLMappingPanel</name>
-    <message>
-        <source>Identify</source>
-        <translation>Identificar</translation>
-    </message>
-    <message>
-        <source>Color temperature</source>
-        <translation>Temperatura de color</translation>
-    </message>
-    <message>
-        <source>Screen Area</source>
-        <translation>Área de pantalla</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Pantalla completa</translation>
-    </message>
-    <message>
-        <source>Calibrate</source>
-        <translation>Calibrar</translation>
-    </message>
-    <message>
-        <source>Part(pixel)</source>
-        <translation>Parte (píxeles)</translation>
-    </message>
-    <message>
-        <source>Work Area</source>
-        <translation>Área de trabajo</translation>
-    </message>
-    <message>
-        <source>Full Work</source>
-        <translation>Área completa</translation>
-    </message>
-    <message>
-        <source>Keep proportions</source>
-        <translation>Mantener proporciones</translation>
-    </message>
-    <message>
-        <source>The tablet part keeps the shape of the screen part</source>
-        <translation>La parte de la tableta mantiene la forma de la parte de la pantalla</translation>
-    </message>
-    <message>
-        <source>Part(%)</source>
-        <translation>Parte (%)</translation>
-    </message>
-    <message>
-        <source>Rotation</source>
-        <translation>Rotación</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Todas</translation>
-    </message>
-    <message>
-        <source>Screen</source>
-        <translation>Pantalla</translation>
-    </message>
-</context>
-<context>
-    <name>TLPlaceholderPanel</name>
-    <message>
-        <source>Nothing is here yet.</source>
-        <translation>Aquí todavía no hay nada.</translation>
-    </message>
-</context>
-<context>
-    <name>TLScreenCalibrateDlg</name>
-    <message>
-        <source>Calibrate</source>
-        <translation>Calibrar</translation>
-    </message>
-</context>
-<context>
-    <name>TLTitleBar</name>
-    <message>
-        <source>close</source>
-        <translation>cerrar</translation>
-    </message>
-    <message>
-        <source>set</source>
-        <translation>ajustes</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>minimizar</translation>
-    </message>
-    <message>
-        <source>max</source>
-        <translation>maximizar</translation>
-    </message>
-</context>
-<context>
     <name>TLActionSelector</name>
     <message>
         <source>Keyboard</source>
@@ -358,309 +266,6 @@
     <message>
         <source>Hot Key Selector</source>
         <translation>Selector de teclas</translation>
-    </message>
-</context>
-<context>
-    <name>TLDialActionDlg</name>
-    <message>
-        <source>Dial</source>
-        <translation>Ruleta</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Izquierda</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Derecha</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-</context>
-<context>
-    <name>TLPenPanel</name>
-    <message>
-        <source>None</source>
-        <translation>Ninguna</translation>
-    </message>
-    <message>
-        <source>Hot Key</source>
-        <translation>Teclas de acceso</translation>
-    </message>
-    <message>
-        <source>Pressure</source>
-        <translation>Presión</translation>
-    </message>
-    <message>
-        <source>Pressure Curve</source>
-        <translation>Curva de presión</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation>Salida</translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation>Entrada</translation>
-    </message>
-    <message>
-        <source>Soft</source>
-        <translation>Suave</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Duro</translation>
-    </message>
-    <message>
-        <source>Relative Mode</source>
-        <translation>Modo relativo</translation>
-    </message>
-    <message>
-        <source>Windows Ink</source>
-        <translation>Lápiz del sistema</translation>
-    </message>
-    <message>
-        <source>Send the pen to the system as a tablet pen, so that programs that read the system&apos;s tablet devices get pressure and tilt. Off: the pen moves the mouse pointer, and only programs using the driver&apos;s tablet interface get pressure.</source>
-        <translation>Envía el lápiz al sistema como lápiz de tableta, para que los programas que leen las tabletas del sistema reciban presión e inclinación. Desactivado: el lápiz mueve el puntero del ratón y solo los programas que usan la interfaz de tableta del controlador reciben presión.</translation>
-    </message>
-    <message>
-        <source>Move Speed</source>
-        <translation>Velocidad</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Lento</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Rápido</translation>
-    </message>
-    <message>
-        <source>Down Button</source>
-        <translation>Botón inferior</translation>
-    </message>
-    <message>
-        <source>Up Button</source>
-        <translation>Botón superior</translation>
-    </message>
-</context>
-<context>
-    <name>TLPreseteSelector</name>
-    <message>
-        <source>Application Hotkey Presets</source>
-        <translation>Ajustes por aplicación</translation>
-    </message>
-    <message>
-        <source>Specify applications</source>
-        <translation>Aplicaciones elegidas</translation>
-    </message>
-    <message>
-        <source>Running applications</source>
-        <translation>Aplicaciones en ejecución</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Ruta</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>Borrar todo</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Quitar</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Examinar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Aplicación</translation>
-    </message>
-</context>
-<context>
-    <name>TLSelectorButton</name>
-    <message>
-        <source>Application Hotkey Preset</source>
-        <translation>Ajuste por aplicación</translation>
-    </message>
-    <message>
-        <source>All Applications</source>
-        <translation>Todas las aplicaciones</translation>
-    </message>
-    <message>
-        <source>Edit Options...</source>
-        <translation>Editar...</translation>
-    </message>
-    <message>
-        <source>Edit Options</source>
-        <translation>Editar ajustes</translation>
-    </message>
-</context>
-<context>
-    <name>TLSystemConfigureDlg</name>
-    <message>
-        <source>Simplified Chinese</source>
-        <translation>Chino simplificado</translation>
-    </message>
-    <message>
-        <source>Traditional Chinese</source>
-        <translation>Chino tradicional</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Japonés</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>Coreano</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Inglés</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Francés</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>Alemán</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Italiano</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Español</translation>
-    </message>
-    <message>
-        <source>Show Hot Key Message</source>
-        <translation>Mostrar mensajes de teclas rápidas</translation>
-    </message>
-    <message>
-        <source>Device follows the system screen Orientation</source>
-        <translation>El dispositivo sigue la orientación de pantalla del sistema</translation>
-    </message>
-    <message>
-        <source>Show Hot Key Layout</source>
-        <translation>Mostrar disposición de teclas</translation>
-    </message>
-    <message>
-        <source>Disable Pen Tilt</source>
-        <translation>Desactivar inclinación del lápiz</translation>
-    </message>
-    <message>
-        <source>Disable Pen Pressure</source>
-        <translation>Desactivar presión del lápiz</translation>
-    </message>
-    <message>
-        <source>Software Settings</source>
-        <translation>Configuración del software</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Ajustes generales</translation>
-    </message>
-    <message>
-        <source>More</source>
-        <translation>Más</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>Copia de seguridad</translation>
-    </message>
-    <message>
-        <source>Export Settings</source>
-        <translation>Exportar configuración</translation>
-    </message>
-    <message>
-        <source>Import Settings</source>
-        <translation>Importar configuración</translation>
-    </message>
-    <message>
-        <source>Maintenance</source>
-        <translation>Mantenimiento</translation>
-    </message>
-    <message>
-        <source>Reset Settings</source>
-        <translation>Restablecer configuración</translation>
-    </message>
-    <message>
-        <source>Diagnose</source>
-        <translation>Diagnóstico</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Failed to save the configuration</source>
-        <translation>No se pudo guardar la configuración</translation>
-    </message>
-    <message>
-        <source>Settings export completed</source>
-        <translation>Exportación de la configuración completada</translation>
-    </message>
-    <message>
-        <source>No Settings are exported, please save them first</source>
-        <translation>No se exportó ninguna configuración; guárdela primero</translation>
-    </message>
-    <message>
-        <source>Settings export abort</source>
-        <translation>Exportación de la configuración cancelada</translation>
-    </message>
-    <message>
-        <source>Settings import completed</source>
-        <translation>Importación de la configuración completada</translation>
-    </message>
-    <message>
-        <source>Invalid package file</source>
-        <translation>Archivo de paquete no válido</translation>
-    </message>
-    <message>
-        <source>Settings import abort</source>
-        <translation>Importación de la configuración cancelada</translation>
-    </message>
-    <message>
-        <source>This will reset all Settings to default, are you sure?</source>
-        <translation>Se restablecerá toda la configuración a los valores predeterminados. ¿Está seguro?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sí</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -834,6 +439,29 @@
     </message>
 </context>
 <context>
+    <name>TLDialActionDlg</name>
+    <message>
+        <source>Dial</source>
+        <translation>Ruleta</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>TLHotKeyPanel</name>
     <message>
         <source>None</source>
@@ -881,6 +509,371 @@
     <message>
         <source>Touch</source>
         <translation>Táctil</translation>
+    </message>
+</context>
+<context>
+    <name>TLMappingPanel</name>
+    <message>
+        <source>Identify</source>
+        <translation>Identificar</translation>
+    </message>
+    <message>
+        <source>Color temperature</source>
+        <translation>Temperatura de color</translation>
+    </message>
+    <message>
+        <source>Screen Area</source>
+        <translation>Área de pantalla</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrar</translation>
+    </message>
+    <message>
+        <source>Part(pixel)</source>
+        <translation>Parte (píxeles)</translation>
+    </message>
+    <message>
+        <source>Work Area</source>
+        <translation>Área de trabajo</translation>
+    </message>
+    <message>
+        <source>Full Work</source>
+        <translation>Área completa</translation>
+    </message>
+    <message>
+        <source>Keep proportions</source>
+        <translation>Mantener proporciones</translation>
+    </message>
+    <message>
+        <source>The tablet part keeps the shape of the screen part</source>
+        <translation>La parte de la tableta mantiene la forma de la parte de la pantalla</translation>
+    </message>
+    <message>
+        <source>Part(%)</source>
+        <translation>Parte (%)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotación</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>TLPenPanel</name>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Hot Key</source>
+        <translation>Teclas de acceso</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Presión</translation>
+    </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>Curva de presión</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Suave</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Duro</translation>
+    </message>
+    <message>
+        <source>Relative Mode</source>
+        <translation>Modo relativo</translation>
+    </message>
+    <message>
+        <source>Windows Ink</source>
+        <translation>Lápiz del sistema</translation>
+    </message>
+    <message>
+        <source>Send the pen to the system as a tablet pen, so that programs that read the system&apos;s tablet devices get pressure and tilt. Off: the pen moves the mouse pointer, and only programs using the driver&apos;s tablet interface get pressure.</source>
+        <translation>Envía el lápiz al sistema como lápiz de tableta, para que los programas que leen las tabletas del sistema reciban presión e inclinación. Desactivado: el lápiz mueve el puntero del ratón y solo los programas que usan la interfaz de tableta del controlador reciben presión.</translation>
+    </message>
+    <message>
+        <source>Move Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lento</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>Down Button</source>
+        <translation>Botón inferior</translation>
+    </message>
+    <message>
+        <source>Up Button</source>
+        <translation>Botón superior</translation>
+    </message>
+</context>
+<context>
+    <name>TLPreseteSelector</name>
+    <message>
+        <source>Application Hotkey Presets</source>
+        <translation>Ajustes por aplicación</translation>
+    </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>Aplicaciones elegidas</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>Aplicaciones en ejecución</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplicación</translation>
+    </message>
+</context>
+<context>
+    <name>TLScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrar</translation>
+    </message>
+</context>
+<context>
+    <name>TLSelectorButton</name>
+    <message>
+        <source>Application Hotkey Preset</source>
+        <translation>Ajuste por aplicación</translation>
+    </message>
+    <message>
+        <source>All Applications</source>
+        <translation>Todas las aplicaciones</translation>
+    </message>
+    <message>
+        <source>Edit Options...</source>
+        <translation>Editar...</translation>
+    </message>
+    <message>
+        <source>Edit Options</source>
+        <translation>Editar ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>TLSystemConfigureDlg</name>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Chino simplificado</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Chino tradicional</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonés</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francés</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Alemán</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Message</source>
+        <translation>Mostrar mensajes de teclas rápidas</translation>
+    </message>
+    <message>
+        <source>Device follows the system screen Orientation</source>
+        <translation>El dispositivo sigue la orientación de pantalla del sistema</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Layout</source>
+        <translation>Mostrar disposición de teclas</translation>
+    </message>
+    <message>
+        <source>Disable Pen Tilt</source>
+        <translation>Desactivar inclinación del lápiz</translation>
+    </message>
+    <message>
+        <source>Disable Pen Pressure</source>
+        <translation>Desactivar presión del lápiz</translation>
+    </message>
+    <message>
+        <source>Software Settings</source>
+        <translation>Configuración del software</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Ajustes generales</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Exportar configuración</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Importar configuración</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Mantenimiento</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>Restablecer configuración</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Failed to save the configuration</source>
+        <translation>No se pudo guardar la configuración</translation>
+    </message>
+    <message>
+        <source>Settings export completed</source>
+        <translation>Exportación de la configuración completada</translation>
+    </message>
+    <message>
+        <source>No Settings are exported, please save them first</source>
+        <translation>No se exportó ninguna configuración; guárdela primero</translation>
+    </message>
+    <message>
+        <source>Settings export abort</source>
+        <translation>Exportación de la configuración cancelada</translation>
+    </message>
+    <message>
+        <source>Settings import completed</source>
+        <translation>Importación de la configuración completada</translation>
+    </message>
+    <message>
+        <source>Invalid package file</source>
+        <translation>Archivo de paquete no válido</translation>
+    </message>
+    <message>
+        <source>Settings import abort</source>
+        <translation>Importación de la configuración cancelada</translation>
+    </message>
+    <message>
+        <source>This will reset all Settings to default, are you sure?</source>
+        <translation>Se restablecerá toda la configuración a los valores predeterminados. ¿Está seguro?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>TLTitleBar</name>
+    <message>
+        <source>close</source>
+        <translation>cerrar</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>ajustes</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>minimizar</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>maximizar</translation>
     </message>
 </context>
 </TS>

@@ -170,98 +170,6 @@
     </message>
 </context>
 <context>
-    <name>TLMappingPanel</name>
-    <message>
-        <source>Identify</source>
-        <translation>Identifier</translation>
-    </message>
-    <message>
-        <source>Color temperature</source>
-        <translation>Température de couleur</translation>
-    </message>
-    <message>
-        <source>Screen Area</source>
-        <translation>Zone d'écran</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Plein écran</translation>
-    </message>
-    <message>
-        <source>Calibrate</source>
-        <translation>Calibrer</translation>
-    </message>
-    <message>
-        <source>Part(pixel)</source>
-        <translation>Partie (pixels)</translation>
-    </message>
-    <message>
-        <source>Work Area</source>
-        <translation>Zone de travail</translation>
-    </message>
-    <message>
-        <source>Full Work</source>
-        <translation>Zone entière</translation>
-    </message>
-    <message>
-        <source>Keep proportions</source>
-        <translation>Garder les proportions</translation>
-    </message>
-    <message>
-        <source>The tablet part keeps the shape of the screen part</source>
-        <translation>La partie de la tablette garde la forme de la partie de l'écran</translation>
-    </message>
-    <message>
-        <source>Part(%)</source>
-        <translation>Partie (%)</translation>
-    </message>
-    <message>
-        <source>Rotation</source>
-        <translation>Orientation</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Tous</translation>
-    </message>
-    <message>
-        <source>Screen</source>
-        <translation>Écran</translation>
-    </message>
-</context>
-<context>
-    <name>TLPlaceholderPanel</name>
-    <message>
-        <source>Nothing is here yet.</source>
-        <translation>Rien ici pour l&apos;instant.</translation>
-    </message>
-</context>
-<context>
-    <name>TLScreenCalibrateDlg</name>
-    <message>
-        <source>Calibrate</source>
-        <translation>Calibrer</translation>
-    </message>
-</context>
-<context>
-    <name>TLTitleBar</name>
-    <message>
-        <source>close</source>
-        <translation>fermer</translation>
-    </message>
-    <message>
-        <source>set</source>
-        <translation>réglages</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>réduire</translation>
-    </message>
-    <message>
-        <source>max</source>
-        <translation>agrandir</translation>
-    </message>
-</context>
-<context>
     <name>TLActionSelector</name>
     <message>
         <source>Keyboard</source>
@@ -358,309 +266,6 @@
     <message>
         <source>Hot Key Selector</source>
         <translation>Sélecteur de raccourci</translation>
-    </message>
-</context>
-<context>
-    <name>TLDialActionDlg</name>
-    <message>
-        <source>Dial</source>
-        <translation>Molette</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Gauche</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Droite</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Valider</translation>
-    </message>
-</context>
-<context>
-    <name>TLPenPanel</name>
-    <message>
-        <source>None</source>
-        <translation>Aucune</translation>
-    </message>
-    <message>
-        <source>Hot Key</source>
-        <translation>Raccourcis</translation>
-    </message>
-    <message>
-        <source>Pressure</source>
-        <translation>Pression</translation>
-    </message>
-    <message>
-        <source>Pressure Curve</source>
-        <translation>Courbe de pression</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation>Sortie</translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation>Entrée</translation>
-    </message>
-    <message>
-        <source>Soft</source>
-        <translation>Doux</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Dur</translation>
-    </message>
-    <message>
-        <source>Relative Mode</source>
-        <translation>Mode relatif</translation>
-    </message>
-    <message>
-        <source>Windows Ink</source>
-        <translation>Stylet système</translation>
-    </message>
-    <message>
-        <source>Send the pen to the system as a tablet pen, so that programs that read the system&apos;s tablet devices get pressure and tilt. Off: the pen moves the mouse pointer, and only programs using the driver&apos;s tablet interface get pressure.</source>
-        <translation>Transmet le stylet au système comme stylet de tablette, afin que les programmes qui lisent les tablettes du système reçoivent la pression et l&apos;inclinaison. Désactivé : le stylet déplace le pointeur de la souris et seuls les programmes utilisant l&apos;interface de tablette du pilote reçoivent la pression.</translation>
-    </message>
-    <message>
-        <source>Move Speed</source>
-        <translation>Vitesse</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Lent</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Rapide</translation>
-    </message>
-    <message>
-        <source>Down Button</source>
-        <translation>Bouton inférieur</translation>
-    </message>
-    <message>
-        <source>Up Button</source>
-        <translation>Bouton supérieur</translation>
-    </message>
-</context>
-<context>
-    <name>TLPreseteSelector</name>
-    <message>
-        <source>Application Hotkey Presets</source>
-        <translation>Préréglages par application</translation>
-    </message>
-    <message>
-        <source>Specify applications</source>
-        <translation>Applications choisies</translation>
-    </message>
-    <message>
-        <source>Running applications</source>
-        <translation>Applications en cours</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Chemin</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>Tout effacer</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Parcourir</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Valider</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Application (programme)</translation>
-    </message>
-</context>
-<context>
-    <name>TLSelectorButton</name>
-    <message>
-        <source>Application Hotkey Preset</source>
-        <translation>Préréglage par application</translation>
-    </message>
-    <message>
-        <source>All Applications</source>
-        <translation>Toutes les applications</translation>
-    </message>
-    <message>
-        <source>Edit Options...</source>
-        <translation>Modifier...</translation>
-    </message>
-    <message>
-        <source>Edit Options</source>
-        <translation>Modifier les préréglages</translation>
-    </message>
-</context>
-<context>
-    <name>TLSystemConfigureDlg</name>
-    <message>
-        <source>Simplified Chinese</source>
-        <translation>Chinois simplifié</translation>
-    </message>
-    <message>
-        <source>Traditional Chinese</source>
-        <translation>Chinois traditionnel</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Japonais</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>Coréen</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Anglais</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Français</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>Allemand</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Italien</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Espagnol</translation>
-    </message>
-    <message>
-        <source>Show Hot Key Message</source>
-        <translation>Afficher les messages des raccourcis</translation>
-    </message>
-    <message>
-        <source>Device follows the system screen Orientation</source>
-        <translation>L&apos;appareil suit l&apos;orientation de l&apos;écran du système</translation>
-    </message>
-    <message>
-        <source>Show Hot Key Layout</source>
-        <translation>Afficher la disposition des touches</translation>
-    </message>
-    <message>
-        <source>Disable Pen Tilt</source>
-        <translation>Désactiver l&apos;inclinaison du stylet</translation>
-    </message>
-    <message>
-        <source>Disable Pen Pressure</source>
-        <translation>Désactiver la pression du stylet</translation>
-    </message>
-    <message>
-        <source>Software Settings</source>
-        <translation>Paramètres du logiciel</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Général</translation>
-    </message>
-    <message>
-        <source>More</source>
-        <translation>Plus</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Langue</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>Sauvegarde</translation>
-    </message>
-    <message>
-        <source>Export Settings</source>
-        <translation>Exporter les paramètres</translation>
-    </message>
-    <message>
-        <source>Import Settings</source>
-        <translation>Importer les paramètres</translation>
-    </message>
-    <message>
-        <source>Maintenance</source>
-        <translation>Entretien</translation>
-    </message>
-    <message>
-        <source>Reset Settings</source>
-        <translation>Réinitialiser les paramètres</translation>
-    </message>
-    <message>
-        <source>Diagnose</source>
-        <translation>Diagnostic</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Failed to save the configuration</source>
-        <translation>Échec de l&apos;enregistrement de la configuration</translation>
-    </message>
-    <message>
-        <source>Settings export completed</source>
-        <translation>Exportation des paramètres terminée</translation>
-    </message>
-    <message>
-        <source>No Settings are exported, please save them first</source>
-        <translation>Aucun paramètre n&apos;a été exporté, veuillez d&apos;abord les enregistrer</translation>
-    </message>
-    <message>
-        <source>Settings export abort</source>
-        <translation>Exportation des paramètres interrompue</translation>
-    </message>
-    <message>
-        <source>Settings import completed</source>
-        <translation>Importation des paramètres terminée</translation>
-    </message>
-    <message>
-        <source>Invalid package file</source>
-        <translation>Fichier de paquet non valide</translation>
-    </message>
-    <message>
-        <source>Settings import abort</source>
-        <translation>Importation des paramètres interrompue</translation>
-    </message>
-    <message>
-        <source>This will reset all Settings to default, are you sure?</source>
-        <translation>Tous les paramètres seront réinitialisés à leurs valeurs par défaut. Voulez-vous continuer ?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Non</translation>
     </message>
 </context>
 <context>
@@ -834,6 +439,29 @@
     </message>
 </context>
 <context>
+    <name>TLDialActionDlg</name>
+    <message>
+        <source>Dial</source>
+        <translation>Molette</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Valider</translation>
+    </message>
+</context>
+<context>
     <name>TLHotKeyPanel</name>
     <message>
         <source>None</source>
@@ -881,6 +509,371 @@
     <message>
         <source>Touch</source>
         <translation>Tactile</translation>
+    </message>
+</context>
+<context>
+    <name>TLMappingPanel</name>
+    <message>
+        <source>Identify</source>
+        <translation>Identifier</translation>
+    </message>
+    <message>
+        <source>Color temperature</source>
+        <translation>Température de couleur</translation>
+    </message>
+    <message>
+        <source>Screen Area</source>
+        <translation>Zone d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrer</translation>
+    </message>
+    <message>
+        <source>Part(pixel)</source>
+        <translation>Partie (pixels)</translation>
+    </message>
+    <message>
+        <source>Work Area</source>
+        <translation>Zone de travail</translation>
+    </message>
+    <message>
+        <source>Full Work</source>
+        <translation>Zone entière</translation>
+    </message>
+    <message>
+        <source>Keep proportions</source>
+        <translation>Garder les proportions</translation>
+    </message>
+    <message>
+        <source>The tablet part keeps the shape of the screen part</source>
+        <translation>La partie de la tablette garde la forme de la partie de l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Part(%)</source>
+        <translation>Partie (%)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Écran</translation>
+    </message>
+</context>
+<context>
+    <name>TLPenPanel</name>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Hot Key</source>
+        <translation>Raccourcis</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Pression</translation>
+    </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>Courbe de pression</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Doux</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Dur</translation>
+    </message>
+    <message>
+        <source>Relative Mode</source>
+        <translation>Mode relatif</translation>
+    </message>
+    <message>
+        <source>Windows Ink</source>
+        <translation>Stylet système</translation>
+    </message>
+    <message>
+        <source>Send the pen to the system as a tablet pen, so that programs that read the system&apos;s tablet devices get pressure and tilt. Off: the pen moves the mouse pointer, and only programs using the driver&apos;s tablet interface get pressure.</source>
+        <translation>Transmet le stylet au système comme stylet de tablette, afin que les programmes qui lisent les tablettes du système reçoivent la pression et l&apos;inclinaison. Désactivé : le stylet déplace le pointeur de la souris et seuls les programmes utilisant l&apos;interface de tablette du pilote reçoivent la pression.</translation>
+    </message>
+    <message>
+        <source>Move Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lent</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Down Button</source>
+        <translation>Bouton inférieur</translation>
+    </message>
+    <message>
+        <source>Up Button</source>
+        <translation>Bouton supérieur</translation>
+    </message>
+</context>
+<context>
+    <name>TLPreseteSelector</name>
+    <message>
+        <source>Application Hotkey Presets</source>
+        <translation>Préréglages par application</translation>
+    </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>Applications choisies</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>Applications en cours</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Chemin</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application (programme)</translation>
+    </message>
+</context>
+<context>
+    <name>TLScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrer</translation>
+    </message>
+</context>
+<context>
+    <name>TLSelectorButton</name>
+    <message>
+        <source>Application Hotkey Preset</source>
+        <translation>Préréglage par application</translation>
+    </message>
+    <message>
+        <source>All Applications</source>
+        <translation>Toutes les applications</translation>
+    </message>
+    <message>
+        <source>Edit Options...</source>
+        <translation>Modifier...</translation>
+    </message>
+    <message>
+        <source>Edit Options</source>
+        <translation>Modifier les préréglages</translation>
+    </message>
+</context>
+<context>
+    <name>TLSystemConfigureDlg</name>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Chinois simplifié</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Chinois traditionnel</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonais</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coréen</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Message</source>
+        <translation>Afficher les messages des raccourcis</translation>
+    </message>
+    <message>
+        <source>Device follows the system screen Orientation</source>
+        <translation>L&apos;appareil suit l&apos;orientation de l&apos;écran du système</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Layout</source>
+        <translation>Afficher la disposition des touches</translation>
+    </message>
+    <message>
+        <source>Disable Pen Tilt</source>
+        <translation>Désactiver l&apos;inclinaison du stylet</translation>
+    </message>
+    <message>
+        <source>Disable Pen Pressure</source>
+        <translation>Désactiver la pression du stylet</translation>
+    </message>
+    <message>
+        <source>Software Settings</source>
+        <translation>Paramètres du logiciel</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sauvegarde</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Exporter les paramètres</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Importer les paramètres</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Entretien</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>Réinitialiser les paramètres</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Failed to save the configuration</source>
+        <translation>Échec de l&apos;enregistrement de la configuration</translation>
+    </message>
+    <message>
+        <source>Settings export completed</source>
+        <translation>Exportation des paramètres terminée</translation>
+    </message>
+    <message>
+        <source>No Settings are exported, please save them first</source>
+        <translation>Aucun paramètre n&apos;a été exporté, veuillez d&apos;abord les enregistrer</translation>
+    </message>
+    <message>
+        <source>Settings export abort</source>
+        <translation>Exportation des paramètres interrompue</translation>
+    </message>
+    <message>
+        <source>Settings import completed</source>
+        <translation>Importation des paramètres terminée</translation>
+    </message>
+    <message>
+        <source>Invalid package file</source>
+        <translation>Fichier de paquet non valide</translation>
+    </message>
+    <message>
+        <source>Settings import abort</source>
+        <translation>Importation des paramètres interrompue</translation>
+    </message>
+    <message>
+        <source>This will reset all Settings to default, are you sure?</source>
+        <translation>Tous les paramètres seront réinitialisés à leurs valeurs par défaut. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>TLTitleBar</name>
+    <message>
+        <source>close</source>
+        <translation>fermer</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>réglages</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>réduire</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>agrandir</translation>
     </message>
 </context>
 </TS>

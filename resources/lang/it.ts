@@ -170,98 +170,6 @@
     </message>
 </context>
 <context>
-    <name>TLMappingPanel</name>
-    <message>
-        <source>Identify</source>
-        <translation>Identifica</translation>
-    </message>
-    <message>
-        <source>Color temperature</source>
-        <translation>Temperatura colore</translation>
-    </message>
-    <message>
-        <source>Screen Area</source>
-        <translation>Area dello schermo</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Schermo intero</translation>
-    </message>
-    <message>
-        <source>Calibrate</source>
-        <translation>Calibra</translation>
-    </message>
-    <message>
-        <source>Part(pixel)</source>
-        <translation>Parte (pixel)</translation>
-    </message>
-    <message>
-        <source>Work Area</source>
-        <translation>Area di lavoro</translation>
-    </message>
-    <message>
-        <source>Full Work</source>
-        <translation>Area intera</translation>
-    </message>
-    <message>
-        <source>Keep proportions</source>
-        <translation>Mantieni proporzioni</translation>
-    </message>
-    <message>
-        <source>The tablet part keeps the shape of the screen part</source>
-        <translation>La parte della tavoletta mantiene la forma della parte dello schermo</translation>
-    </message>
-    <message>
-        <source>Part(%)</source>
-        <translation>Parte (%)</translation>
-    </message>
-    <message>
-        <source>Rotation</source>
-        <translation>Rotazione</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Tutti</translation>
-    </message>
-    <message>
-        <source>Screen</source>
-        <translation>Schermo</translation>
-    </message>
-</context>
-<context>
-    <name>TLPlaceholderPanel</name>
-    <message>
-        <source>Nothing is here yet.</source>
-        <translation>Non c&apos;è ancora niente qui.</translation>
-    </message>
-</context>
-<context>
-    <name>TLScreenCalibrateDlg</name>
-    <message>
-        <source>Calibrate</source>
-        <translation>Calibra</translation>
-    </message>
-</context>
-<context>
-    <name>TLTitleBar</name>
-    <message>
-        <source>close</source>
-        <translation>chiudi</translation>
-    </message>
-    <message>
-        <source>set</source>
-        <translation>impostazioni</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>riduci</translation>
-    </message>
-    <message>
-        <source>max</source>
-        <translation>ingrandisci</translation>
-    </message>
-</context>
-<context>
     <name>TLActionSelector</name>
     <message>
         <source>Keyboard</source>
@@ -358,309 +266,6 @@
     <message>
         <source>Hot Key Selector</source>
         <translation>Selettore tasti</translation>
-    </message>
-</context>
-<context>
-    <name>TLDialActionDlg</name>
-    <message>
-        <source>Dial</source>
-        <translation>Ghiera</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Sinistra</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Destra</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Conferma</translation>
-    </message>
-</context>
-<context>
-    <name>TLPenPanel</name>
-    <message>
-        <source>None</source>
-        <translation>Nessuna</translation>
-    </message>
-    <message>
-        <source>Hot Key</source>
-        <translation>Tasti rapidi</translation>
-    </message>
-    <message>
-        <source>Pressure</source>
-        <translation>Pressione</translation>
-    </message>
-    <message>
-        <source>Pressure Curve</source>
-        <translation>Curva di pressione</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation>Uscita</translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation>Ingresso</translation>
-    </message>
-    <message>
-        <source>Soft</source>
-        <translation>Morbido</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Duro</translation>
-    </message>
-    <message>
-        <source>Relative Mode</source>
-        <translation>Modalità relativa</translation>
-    </message>
-    <message>
-        <source>Windows Ink</source>
-        <translation>Penna di sistema</translation>
-    </message>
-    <message>
-        <source>Send the pen to the system as a tablet pen, so that programs that read the system&apos;s tablet devices get pressure and tilt. Off: the pen moves the mouse pointer, and only programs using the driver&apos;s tablet interface get pressure.</source>
-        <translation>Invia la penna al sistema come penna da tavoletta, così i programmi che leggono le tavolette del sistema ricevono pressione e inclinazione. Disattivato: la penna muove il puntatore del mouse e solo i programmi che usano l&apos;interfaccia tavoletta del driver ricevono la pressione.</translation>
-    </message>
-    <message>
-        <source>Move Speed</source>
-        <translation>Velocità</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Lento</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Veloce</translation>
-    </message>
-    <message>
-        <source>Down Button</source>
-        <translation>Tasto inferiore</translation>
-    </message>
-    <message>
-        <source>Up Button</source>
-        <translation>Tasto superiore</translation>
-    </message>
-</context>
-<context>
-    <name>TLPreseteSelector</name>
-    <message>
-        <source>Application Hotkey Presets</source>
-        <translation>Preimpostazioni per applicazione</translation>
-    </message>
-    <message>
-        <source>Specify applications</source>
-        <translation>Applicazioni scelte</translation>
-    </message>
-    <message>
-        <source>Running applications</source>
-        <translation>Applicazioni in esecuzione</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Percorso</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>Cancella tutto</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Rimuovi</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Sfoglia</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Conferma</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Applicazione</translation>
-    </message>
-</context>
-<context>
-    <name>TLSelectorButton</name>
-    <message>
-        <source>Application Hotkey Preset</source>
-        <translation>Preimpostazione per applicazione</translation>
-    </message>
-    <message>
-        <source>All Applications</source>
-        <translation>Tutte le applicazioni</translation>
-    </message>
-    <message>
-        <source>Edit Options...</source>
-        <translation>Modifica...</translation>
-    </message>
-    <message>
-        <source>Edit Options</source>
-        <translation>Modifica preimpostazioni</translation>
-    </message>
-</context>
-<context>
-    <name>TLSystemConfigureDlg</name>
-    <message>
-        <source>Simplified Chinese</source>
-        <translation>Cinese semplificato</translation>
-    </message>
-    <message>
-        <source>Traditional Chinese</source>
-        <translation>Cinese tradizionale</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Giapponese</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>Coreano</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Inglese</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Francese</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>Tedesco</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Italiano</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Spagnolo</translation>
-    </message>
-    <message>
-        <source>Show Hot Key Message</source>
-        <translation>Mostra messaggi dei tasti rapidi</translation>
-    </message>
-    <message>
-        <source>Device follows the system screen Orientation</source>
-        <translation>Il dispositivo segue l&apos;orientamento dello schermo di sistema</translation>
-    </message>
-    <message>
-        <source>Show Hot Key Layout</source>
-        <translation>Mostra disposizione dei tasti</translation>
-    </message>
-    <message>
-        <source>Disable Pen Tilt</source>
-        <translation>Disattiva inclinazione della penna</translation>
-    </message>
-    <message>
-        <source>Disable Pen Pressure</source>
-        <translation>Disattiva pressione della penna</translation>
-    </message>
-    <message>
-        <source>Software Settings</source>
-        <translation>Impostazioni software</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Generale</translation>
-    </message>
-    <message>
-        <source>More</source>
-        <translation>Altro</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Lingua</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>Copia di sicurezza</translation>
-    </message>
-    <message>
-        <source>Export Settings</source>
-        <translation>Esporta impostazioni</translation>
-    </message>
-    <message>
-        <source>Import Settings</source>
-        <translation>Importa impostazioni</translation>
-    </message>
-    <message>
-        <source>Maintenance</source>
-        <translation>Manutenzione</translation>
-    </message>
-    <message>
-        <source>Reset Settings</source>
-        <translation>Ripristina impostazioni</translation>
-    </message>
-    <message>
-        <source>Diagnose</source>
-        <translation>Diagnostica</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Failed to save the configuration</source>
-        <translation>Impossibile salvare la configurazione</translation>
-    </message>
-    <message>
-        <source>Settings export completed</source>
-        <translation>Esportazione delle impostazioni completata</translation>
-    </message>
-    <message>
-        <source>No Settings are exported, please save them first</source>
-        <translation>Nessuna impostazione esportata, salvale prima</translation>
-    </message>
-    <message>
-        <source>Settings export abort</source>
-        <translation>Esportazione delle impostazioni interrotta</translation>
-    </message>
-    <message>
-        <source>Settings import completed</source>
-        <translation>Importazione delle impostazioni completata</translation>
-    </message>
-    <message>
-        <source>Invalid package file</source>
-        <translation>File di pacchetto non valido</translation>
-    </message>
-    <message>
-        <source>Settings import abort</source>
-        <translation>Importazione delle impostazioni interrotta</translation>
-    </message>
-    <message>
-        <source>This will reset all Settings to default, are you sure?</source>
-        <translation>Tutte le impostazioni verranno ripristinate ai valori predefiniti. Continuare?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sì</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -834,6 +439,29 @@
     </message>
 </context>
 <context>
+    <name>TLDialActionDlg</name>
+    <message>
+        <source>Dial</source>
+        <translation>Ghiera</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Conferma</translation>
+    </message>
+</context>
+<context>
     <name>TLHotKeyPanel</name>
     <message>
         <source>None</source>
@@ -881,6 +509,371 @@
     <message>
         <source>Touch</source>
         <translation>Tocco</translation>
+    </message>
+</context>
+<context>
+    <name>TLMappingPanel</name>
+    <message>
+        <source>Identify</source>
+        <translation>Identifica</translation>
+    </message>
+    <message>
+        <source>Color temperature</source>
+        <translation>Temperatura colore</translation>
+    </message>
+    <message>
+        <source>Screen Area</source>
+        <translation>Area dello schermo</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Schermo intero</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibra</translation>
+    </message>
+    <message>
+        <source>Part(pixel)</source>
+        <translation>Parte (pixel)</translation>
+    </message>
+    <message>
+        <source>Work Area</source>
+        <translation>Area di lavoro</translation>
+    </message>
+    <message>
+        <source>Full Work</source>
+        <translation>Area intera</translation>
+    </message>
+    <message>
+        <source>Keep proportions</source>
+        <translation>Mantieni proporzioni</translation>
+    </message>
+    <message>
+        <source>The tablet part keeps the shape of the screen part</source>
+        <translation>La parte della tavoletta mantiene la forma della parte dello schermo</translation>
+    </message>
+    <message>
+        <source>Part(%)</source>
+        <translation>Parte (%)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotazione</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Schermo</translation>
+    </message>
+</context>
+<context>
+    <name>TLPenPanel</name>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Hot Key</source>
+        <translation>Tasti rapidi</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Pressione</translation>
+    </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>Curva di pressione</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Uscita</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Ingresso</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Morbido</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Duro</translation>
+    </message>
+    <message>
+        <source>Relative Mode</source>
+        <translation>Modalità relativa</translation>
+    </message>
+    <message>
+        <source>Windows Ink</source>
+        <translation>Penna di sistema</translation>
+    </message>
+    <message>
+        <source>Send the pen to the system as a tablet pen, so that programs that read the system&apos;s tablet devices get pressure and tilt. Off: the pen moves the mouse pointer, and only programs using the driver&apos;s tablet interface get pressure.</source>
+        <translation>Invia la penna al sistema come penna da tavoletta, così i programmi che leggono le tavolette del sistema ricevono pressione e inclinazione. Disattivato: la penna muove il puntatore del mouse e solo i programmi che usano l&apos;interfaccia tavoletta del driver ricevono la pressione.</translation>
+    </message>
+    <message>
+        <source>Move Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lento</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Veloce</translation>
+    </message>
+    <message>
+        <source>Down Button</source>
+        <translation>Tasto inferiore</translation>
+    </message>
+    <message>
+        <source>Up Button</source>
+        <translation>Tasto superiore</translation>
+    </message>
+</context>
+<context>
+    <name>TLPreseteSelector</name>
+    <message>
+        <source>Application Hotkey Presets</source>
+        <translation>Preimpostazioni per applicazione</translation>
+    </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>Applicazioni scelte</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>Applicazioni in esecuzione</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Percorso</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Cancella tutto</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Applicazione</translation>
+    </message>
+</context>
+<context>
+    <name>TLScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibra</translation>
+    </message>
+</context>
+<context>
+    <name>TLSelectorButton</name>
+    <message>
+        <source>Application Hotkey Preset</source>
+        <translation>Preimpostazione per applicazione</translation>
+    </message>
+    <message>
+        <source>All Applications</source>
+        <translation>Tutte le applicazioni</translation>
+    </message>
+    <message>
+        <source>Edit Options...</source>
+        <translation>Modifica...</translation>
+    </message>
+    <message>
+        <source>Edit Options</source>
+        <translation>Modifica preimpostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>TLSystemConfigureDlg</name>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Cinese semplificato</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Cinese tradizionale</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Giapponese</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglese</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francese</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Tedesco</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spagnolo</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Message</source>
+        <translation>Mostra messaggi dei tasti rapidi</translation>
+    </message>
+    <message>
+        <source>Device follows the system screen Orientation</source>
+        <translation>Il dispositivo segue l&apos;orientamento dello schermo di sistema</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Layout</source>
+        <translation>Mostra disposizione dei tasti</translation>
+    </message>
+    <message>
+        <source>Disable Pen Tilt</source>
+        <translation>Disattiva inclinazione della penna</translation>
+    </message>
+    <message>
+        <source>Disable Pen Pressure</source>
+        <translation>Disattiva pressione della penna</translation>
+    </message>
+    <message>
+        <source>Software Settings</source>
+        <translation>Impostazioni software</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Copia di sicurezza</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Esporta impostazioni</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Importa impostazioni</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Manutenzione</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>Ripristina impostazioni</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Diagnostica</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Failed to save the configuration</source>
+        <translation>Impossibile salvare la configurazione</translation>
+    </message>
+    <message>
+        <source>Settings export completed</source>
+        <translation>Esportazione delle impostazioni completata</translation>
+    </message>
+    <message>
+        <source>No Settings are exported, please save them first</source>
+        <translation>Nessuna impostazione esportata, salvale prima</translation>
+    </message>
+    <message>
+        <source>Settings export abort</source>
+        <translation>Esportazione delle impostazioni interrotta</translation>
+    </message>
+    <message>
+        <source>Settings import completed</source>
+        <translation>Importazione delle impostazioni completata</translation>
+    </message>
+    <message>
+        <source>Invalid package file</source>
+        <translation>File di pacchetto non valido</translation>
+    </message>
+    <message>
+        <source>Settings import abort</source>
+        <translation>Importazione delle impostazioni interrotta</translation>
+    </message>
+    <message>
+        <source>This will reset all Settings to default, are you sure?</source>
+        <translation>Tutte le impostazioni verranno ripristinate ai valori predefiniti. Continuare?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>TLTitleBar</name>
+    <message>
+        <source>close</source>
+        <translation>chiudi</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>impostazioni</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>riduci</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>ingrandisci</translation>
     </message>
 </context>
 </TS>

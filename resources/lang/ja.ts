@@ -170,98 +170,6 @@
     </message>
 </context>
 <context>
-    <name>TLMappingPanel</name>
-    <message>
-        <source>Identify</source>
-        <translation>識別</translation>
-    </message>
-    <message>
-        <source>Color temperature</source>
-        <translation>色温度</translation>
-    </message>
-    <message>
-        <source>Screen Area</source>
-        <translation>画面領域</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>全画面</translation>
-    </message>
-    <message>
-        <source>Calibrate</source>
-        <translation>キャリブレーション</translation>
-    </message>
-    <message>
-        <source>Part(pixel)</source>
-        <translation>部分（ピクセル）</translation>
-    </message>
-    <message>
-        <source>Work Area</source>
-        <translation>作業領域</translation>
-    </message>
-    <message>
-        <source>Full Work</source>
-        <translation>全領域</translation>
-    </message>
-    <message>
-        <source>Keep proportions</source>
-        <translation>縦横比を保持</translation>
-    </message>
-    <message>
-        <source>The tablet part keeps the shape of the screen part</source>
-        <translation>タブレットの範囲を画面の範囲と同じ形に保ちます</translation>
-    </message>
-    <message>
-        <source>Part(%)</source>
-        <translation>部分（%）</translation>
-    </message>
-    <message>
-        <source>Rotation</source>
-        <translation>回転</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>すべて</translation>
-    </message>
-    <message>
-        <source>Screen</source>
-        <translation>画面</translation>
-    </message>
-</context>
-<context>
-    <name>TLPlaceholderPanel</name>
-    <message>
-        <source>Nothing is here yet.</source>
-        <translation>このページはまだありません。</translation>
-    </message>
-</context>
-<context>
-    <name>TLScreenCalibrateDlg</name>
-    <message>
-        <source>Calibrate</source>
-        <translation>キャリブレーション</translation>
-    </message>
-</context>
-<context>
-    <name>TLTitleBar</name>
-    <message>
-        <source>close</source>
-        <translation>閉じる</translation>
-    </message>
-    <message>
-        <source>set</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>最小化</translation>
-    </message>
-    <message>
-        <source>max</source>
-        <translation>最大化</translation>
-    </message>
-</context>
-<context>
     <name>TLActionSelector</name>
     <message>
         <source>Keyboard</source>
@@ -358,309 +266,6 @@
     <message>
         <source>Hot Key Selector</source>
         <translation>ホットキーの選択</translation>
-    </message>
-</context>
-<context>
-    <name>TLDialActionDlg</name>
-    <message>
-        <source>Dial</source>
-        <translation>ダイヤル</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>左</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>右</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>TLPenPanel</name>
-    <message>
-        <source>None</source>
-        <translation>なし</translation>
-    </message>
-    <message>
-        <source>Hot Key</source>
-        <translation>ホットキー</translation>
-    </message>
-    <message>
-        <source>Pressure</source>
-        <translation>筆圧</translation>
-    </message>
-    <message>
-        <source>Pressure Curve</source>
-        <translation>筆圧カーブ</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation>出力</translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation>入力</translation>
-    </message>
-    <message>
-        <source>Soft</source>
-        <translation>柔らかい</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>硬い</translation>
-    </message>
-    <message>
-        <source>Relative Mode</source>
-        <translation>相対モード</translation>
-    </message>
-    <message>
-        <source>Windows Ink</source>
-        <translation>システムペン</translation>
-    </message>
-    <message>
-        <source>Send the pen to the system as a tablet pen, so that programs that read the system&apos;s tablet devices get pressure and tilt. Off: the pen moves the mouse pointer, and only programs using the driver&apos;s tablet interface get pressure.</source>
-        <translation>ペンをタブレットペンとしてシステムに渡し、システムのタブレットデバイスを読むプログラムが筆圧と傾きを受け取れるようにします。オフ: ペンはマウスポインターを動かし、ドライバーのタブレットインターフェースを使うプログラムだけが筆圧を受け取ります。</translation>
-    </message>
-    <message>
-        <source>Move Speed</source>
-        <translation>移動速度</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>遅い</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>速い</translation>
-    </message>
-    <message>
-        <source>Down Button</source>
-        <translation>下ボタン</translation>
-    </message>
-    <message>
-        <source>Up Button</source>
-        <translation>上ボタン</translation>
-    </message>
-</context>
-<context>
-    <name>TLPreseteSelector</name>
-    <message>
-        <source>Application Hotkey Presets</source>
-        <translation>アプリケーション別プリセット</translation>
-    </message>
-    <message>
-        <source>Specify applications</source>
-        <translation>指定したアプリケーション</translation>
-    </message>
-    <message>
-        <source>Running applications</source>
-        <translation>実行中のアプリケーション</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>パス</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>すべてクリア</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>削除</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>追加</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>参照</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>アプリケーション</translation>
-    </message>
-</context>
-<context>
-    <name>TLSelectorButton</name>
-    <message>
-        <source>Application Hotkey Preset</source>
-        <translation>アプリケーション別プリセット</translation>
-    </message>
-    <message>
-        <source>All Applications</source>
-        <translation>すべてのアプリケーション</translation>
-    </message>
-    <message>
-        <source>Edit Options...</source>
-        <translation>編集...</translation>
-    </message>
-    <message>
-        <source>Edit Options</source>
-        <translation>プリセットを編集</translation>
-    </message>
-</context>
-<context>
-    <name>TLSystemConfigureDlg</name>
-    <message>
-        <source>Simplified Chinese</source>
-        <translation>簡体字中国語</translation>
-    </message>
-    <message>
-        <source>Traditional Chinese</source>
-        <translation>繁体字中国語</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>日本語</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>韓国語</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>英語</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>フランス語</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>ドイツ語</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>イタリア語</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>スペイン語</translation>
-    </message>
-    <message>
-        <source>Show Hot Key Message</source>
-        <translation>ホットキーのメッセージを表示</translation>
-    </message>
-    <message>
-        <source>Device follows the system screen Orientation</source>
-        <translation>デバイスをシステムの画面の向きに合わせる</translation>
-    </message>
-    <message>
-        <source>Show Hot Key Layout</source>
-        <translation>ホットキーのレイアウトを表示</translation>
-    </message>
-    <message>
-        <source>Disable Pen Tilt</source>
-        <translation>ペンの傾きを無効にする</translation>
-    </message>
-    <message>
-        <source>Disable Pen Pressure</source>
-        <translation>ペンの筆圧を無効にする</translation>
-    </message>
-    <message>
-        <source>Software Settings</source>
-        <translation>ソフトウェア設定</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>一般</translation>
-    </message>
-    <message>
-        <source>More</source>
-        <translation>その他</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>言語</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>バックアップ</translation>
-    </message>
-    <message>
-        <source>Export Settings</source>
-        <translation>設定をエクスポート</translation>
-    </message>
-    <message>
-        <source>Import Settings</source>
-        <translation>設定をインポート</translation>
-    </message>
-    <message>
-        <source>Maintenance</source>
-        <translation>メンテナンス</translation>
-    </message>
-    <message>
-        <source>Reset Settings</source>
-        <translation>設定をリセット</translation>
-    </message>
-    <message>
-        <source>Diagnose</source>
-        <translation>診断</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Failed to save the configuration</source>
-        <translation>設定を保存できませんでした</translation>
-    </message>
-    <message>
-        <source>Settings export completed</source>
-        <translation>設定のエクスポートが完了しました</translation>
-    </message>
-    <message>
-        <source>No Settings are exported, please save them first</source>
-        <translation>エクスポートする設定がありません。先に保存してください</translation>
-    </message>
-    <message>
-        <source>Settings export abort</source>
-        <translation>設定のエクスポートを中止しました</translation>
-    </message>
-    <message>
-        <source>Settings import completed</source>
-        <translation>設定のインポートが完了しました</translation>
-    </message>
-    <message>
-        <source>Invalid package file</source>
-        <translation>無効なパッケージファイルです</translation>
-    </message>
-    <message>
-        <source>Settings import abort</source>
-        <translation>設定のインポートを中止しました</translation>
-    </message>
-    <message>
-        <source>This will reset all Settings to default, are you sure?</source>
-        <translation>すべての設定を既定値に戻します。よろしいですか?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>はい</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>いいえ</translation>
     </message>
 </context>
 <context>
@@ -834,6 +439,29 @@
     </message>
 </context>
 <context>
+    <name>TLDialActionDlg</name>
+    <message>
+        <source>Dial</source>
+        <translation>ダイヤル</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>TLHotKeyPanel</name>
     <message>
         <source>None</source>
@@ -881,6 +509,371 @@
     <message>
         <source>Touch</source>
         <translation>タッチ</translation>
+    </message>
+</context>
+<context>
+    <name>TLMappingPanel</name>
+    <message>
+        <source>Identify</source>
+        <translation>識別</translation>
+    </message>
+    <message>
+        <source>Color temperature</source>
+        <translation>色温度</translation>
+    </message>
+    <message>
+        <source>Screen Area</source>
+        <translation>画面領域</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全画面</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>キャリブレーション</translation>
+    </message>
+    <message>
+        <source>Part(pixel)</source>
+        <translation>部分（ピクセル）</translation>
+    </message>
+    <message>
+        <source>Work Area</source>
+        <translation>作業領域</translation>
+    </message>
+    <message>
+        <source>Full Work</source>
+        <translation>全領域</translation>
+    </message>
+    <message>
+        <source>Keep proportions</source>
+        <translation>縦横比を保持</translation>
+    </message>
+    <message>
+        <source>The tablet part keeps the shape of the screen part</source>
+        <translation>タブレットの範囲を画面の範囲と同じ形に保ちます</translation>
+    </message>
+    <message>
+        <source>Part(%)</source>
+        <translation>部分（%）</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>画面</translation>
+    </message>
+</context>
+<context>
+    <name>TLPenPanel</name>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Hot Key</source>
+        <translation>ホットキー</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>筆圧</translation>
+    </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>筆圧カーブ</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>出力</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>柔らかい</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>硬い</translation>
+    </message>
+    <message>
+        <source>Relative Mode</source>
+        <translation>相対モード</translation>
+    </message>
+    <message>
+        <source>Windows Ink</source>
+        <translation>システムペン</translation>
+    </message>
+    <message>
+        <source>Send the pen to the system as a tablet pen, so that programs that read the system&apos;s tablet devices get pressure and tilt. Off: the pen moves the mouse pointer, and only programs using the driver&apos;s tablet interface get pressure.</source>
+        <translation>ペンをタブレットペンとしてシステムに渡し、システムのタブレットデバイスを読むプログラムが筆圧と傾きを受け取れるようにします。オフ: ペンはマウスポインターを動かし、ドライバーのタブレットインターフェースを使うプログラムだけが筆圧を受け取ります。</translation>
+    </message>
+    <message>
+        <source>Move Speed</source>
+        <translation>移動速度</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>遅い</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>速い</translation>
+    </message>
+    <message>
+        <source>Down Button</source>
+        <translation>下ボタン</translation>
+    </message>
+    <message>
+        <source>Up Button</source>
+        <translation>上ボタン</translation>
+    </message>
+</context>
+<context>
+    <name>TLPreseteSelector</name>
+    <message>
+        <source>Application Hotkey Presets</source>
+        <translation>アプリケーション別プリセット</translation>
+    </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>指定したアプリケーション</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>実行中のアプリケーション</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>すべてクリア</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>アプリケーション</translation>
+    </message>
+</context>
+<context>
+    <name>TLScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>キャリブレーション</translation>
+    </message>
+</context>
+<context>
+    <name>TLSelectorButton</name>
+    <message>
+        <source>Application Hotkey Preset</source>
+        <translation>アプリケーション別プリセット</translation>
+    </message>
+    <message>
+        <source>All Applications</source>
+        <translation>すべてのアプリケーション</translation>
+    </message>
+    <message>
+        <source>Edit Options...</source>
+        <translation>編集...</translation>
+    </message>
+    <message>
+        <source>Edit Options</source>
+        <translation>プリセットを編集</translation>
+    </message>
+</context>
+<context>
+    <name>TLSystemConfigureDlg</name>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>簡体字中国語</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>繁体字中国語</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>韓国語</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英語</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>フランス語</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>ドイツ語</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>イタリア語</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>スペイン語</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Message</source>
+        <translation>ホットキーのメッセージを表示</translation>
+    </message>
+    <message>
+        <source>Device follows the system screen Orientation</source>
+        <translation>デバイスをシステムの画面の向きに合わせる</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Layout</source>
+        <translation>ホットキーのレイアウトを表示</translation>
+    </message>
+    <message>
+        <source>Disable Pen Tilt</source>
+        <translation>ペンの傾きを無効にする</translation>
+    </message>
+    <message>
+        <source>Disable Pen Pressure</source>
+        <translation>ペンの筆圧を無効にする</translation>
+    </message>
+    <message>
+        <source>Software Settings</source>
+        <translation>ソフトウェア設定</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>バックアップ</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>設定をエクスポート</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>設定をインポート</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>メンテナンス</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>設定をリセット</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>診断</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Failed to save the configuration</source>
+        <translation>設定を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Settings export completed</source>
+        <translation>設定のエクスポートが完了しました</translation>
+    </message>
+    <message>
+        <source>No Settings are exported, please save them first</source>
+        <translation>エクスポートする設定がありません。先に保存してください</translation>
+    </message>
+    <message>
+        <source>Settings export abort</source>
+        <translation>設定のエクスポートを中止しました</translation>
+    </message>
+    <message>
+        <source>Settings import completed</source>
+        <translation>設定のインポートが完了しました</translation>
+    </message>
+    <message>
+        <source>Invalid package file</source>
+        <translation>無効なパッケージファイルです</translation>
+    </message>
+    <message>
+        <source>Settings import abort</source>
+        <translation>設定のインポートを中止しました</translation>
+    </message>
+    <message>
+        <source>This will reset all Settings to default, are you sure?</source>
+        <translation>すべての設定を既定値に戻します。よろしいですか?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+</context>
+<context>
+    <name>TLTitleBar</name>
+    <message>
+        <source>close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>最大化</translation>
     </message>
 </context>
 </TS>

@@ -170,98 +170,6 @@
     </message>
 </context>
 <context>
-    <name>TLMappingPanel</name>
-    <message>
-        <source>Identify</source>
-        <translation>Определить</translation>
-    </message>
-    <message>
-        <source>Color temperature</source>
-        <translation>Цветовая температура</translation>
-    </message>
-    <message>
-        <source>Screen Area</source>
-        <translation>Область экрана</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Весь экран</translation>
-    </message>
-    <message>
-        <source>Calibrate</source>
-        <translation>Калибровка</translation>
-    </message>
-    <message>
-        <source>Part(pixel)</source>
-        <translation>Часть (пиксели)</translation>
-    </message>
-    <message>
-        <source>Work Area</source>
-        <translation>Рабочая область</translation>
-    </message>
-    <message>
-        <source>Full Work</source>
-        <translation>Вся область</translation>
-    </message>
-    <message>
-        <source>Keep proportions</source>
-        <translation>Сохранять пропорции</translation>
-    </message>
-    <message>
-        <source>The tablet part keeps the shape of the screen part</source>
-        <translation>Часть планшета сохраняет форму части экрана</translation>
-    </message>
-    <message>
-        <source>Part(%)</source>
-        <translation>Часть (%)</translation>
-    </message>
-    <message>
-        <source>Rotation</source>
-        <translation>Поворот</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Все</translation>
-    </message>
-    <message>
-        <source>Screen</source>
-        <translation>Экран</translation>
-    </message>
-</context>
-<context>
-    <name>TLPlaceholderPanel</name>
-    <message>
-        <source>Nothing is here yet.</source>
-        <translation>Здесь пока ничего нет.</translation>
-    </message>
-</context>
-<context>
-    <name>TLScreenCalibrateDlg</name>
-    <message>
-        <source>Calibrate</source>
-        <translation>Калибровка</translation>
-    </message>
-</context>
-<context>
-    <name>TLTitleBar</name>
-    <message>
-        <source>close</source>
-        <translation>закрыть</translation>
-    </message>
-    <message>
-        <source>set</source>
-        <translation>настройки</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>свернуть</translation>
-    </message>
-    <message>
-        <source>max</source>
-        <translation>развернуть</translation>
-    </message>
-</context>
-<context>
     <name>TLActionSelector</name>
     <message>
         <source>Keyboard</source>
@@ -358,309 +266,6 @@
     <message>
         <source>Hot Key Selector</source>
         <translation>Выбор действия</translation>
-    </message>
-</context>
-<context>
-    <name>TLDialActionDlg</name>
-    <message>
-        <source>Dial</source>
-        <translation>Диск</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Влево</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Вправо</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-</context>
-<context>
-    <name>TLPenPanel</name>
-    <message>
-        <source>None</source>
-        <translation>Нет</translation>
-    </message>
-    <message>
-        <source>Hot Key</source>
-        <translation>Горячие клавиши</translation>
-    </message>
-    <message>
-        <source>Pressure</source>
-        <translation>Нажим</translation>
-    </message>
-    <message>
-        <source>Pressure Curve</source>
-        <translation>Кривая нажима</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation>Выход</translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation>Вход</translation>
-    </message>
-    <message>
-        <source>Soft</source>
-        <translation>Мягко</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Жёстко</translation>
-    </message>
-    <message>
-        <source>Relative Mode</source>
-        <translation>Относительный режим</translation>
-    </message>
-    <message>
-        <source>Windows Ink</source>
-        <translation>Системное перо</translation>
-    </message>
-    <message>
-        <source>Send the pen to the system as a tablet pen, so that programs that read the system&apos;s tablet devices get pressure and tilt. Off: the pen moves the mouse pointer, and only programs using the driver&apos;s tablet interface get pressure.</source>
-        <translation>Передаёт перо системе как перо планшета, чтобы программы, читающие планшеты системы, получали нажим и наклон. Выключено: перо двигает указатель мыши, и нажим получают только программы, использующие интерфейс планшета драйвера.</translation>
-    </message>
-    <message>
-        <source>Move Speed</source>
-        <translation>Скорость</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Медленно</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Быстро</translation>
-    </message>
-    <message>
-        <source>Down Button</source>
-        <translation>Нижняя кнопка</translation>
-    </message>
-    <message>
-        <source>Up Button</source>
-        <translation>Верхняя кнопка</translation>
-    </message>
-</context>
-<context>
-    <name>TLPreseteSelector</name>
-    <message>
-        <source>Application Hotkey Presets</source>
-        <translation>Наборы для программ</translation>
-    </message>
-    <message>
-        <source>Specify applications</source>
-        <translation>Выбранные программы</translation>
-    </message>
-    <message>
-        <source>Running applications</source>
-        <translation>Запущенные программы</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Путь</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>Очистить всё</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Добавить</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Обзор</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Программа</translation>
-    </message>
-</context>
-<context>
-    <name>TLSelectorButton</name>
-    <message>
-        <source>Application Hotkey Preset</source>
-        <translation>Набор для программы</translation>
-    </message>
-    <message>
-        <source>All Applications</source>
-        <translation>Все программы</translation>
-    </message>
-    <message>
-        <source>Edit Options...</source>
-        <translation>Изменить...</translation>
-    </message>
-    <message>
-        <source>Edit Options</source>
-        <translation>Изменить наборы</translation>
-    </message>
-</context>
-<context>
-    <name>TLSystemConfigureDlg</name>
-    <message>
-        <source>Simplified Chinese</source>
-        <translation>Китайский (упрощённый)</translation>
-    </message>
-    <message>
-        <source>Traditional Chinese</source>
-        <translation>Китайский (традиционный)</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Японский</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>Корейский</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Английский</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Французский</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>Немецкий</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Итальянский</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Испанский</translation>
-    </message>
-    <message>
-        <source>Show Hot Key Message</source>
-        <translation>Показывать сообщения горячих клавиш</translation>
-    </message>
-    <message>
-        <source>Device follows the system screen Orientation</source>
-        <translation>Устройство следует ориентации экрана системы</translation>
-    </message>
-    <message>
-        <source>Show Hot Key Layout</source>
-        <translation>Показывать раскладку клавиш</translation>
-    </message>
-    <message>
-        <source>Disable Pen Tilt</source>
-        <translation>Отключить наклон пера</translation>
-    </message>
-    <message>
-        <source>Disable Pen Pressure</source>
-        <translation>Отключить нажим пера</translation>
-    </message>
-    <message>
-        <source>Software Settings</source>
-        <translation>Настройки программы</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Общие</translation>
-    </message>
-    <message>
-        <source>More</source>
-        <translation>Дополнительно</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Язык</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>Резервная копия</translation>
-    </message>
-    <message>
-        <source>Export Settings</source>
-        <translation>Экспорт настроек</translation>
-    </message>
-    <message>
-        <source>Import Settings</source>
-        <translation>Импорт настроек</translation>
-    </message>
-    <message>
-        <source>Maintenance</source>
-        <translation>Обслуживание</translation>
-    </message>
-    <message>
-        <source>Reset Settings</source>
-        <translation>Сбросить настройки</translation>
-    </message>
-    <message>
-        <source>Diagnose</source>
-        <translation>Диагностика</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Failed to save the configuration</source>
-        <translation>Не удалось сохранить конфигурацию</translation>
-    </message>
-    <message>
-        <source>Settings export completed</source>
-        <translation>Экспорт настроек завершён</translation>
-    </message>
-    <message>
-        <source>No Settings are exported, please save them first</source>
-        <translation>Настройки не экспортированы, сначала сохраните их</translation>
-    </message>
-    <message>
-        <source>Settings export abort</source>
-        <translation>Экспорт настроек прерван</translation>
-    </message>
-    <message>
-        <source>Settings import completed</source>
-        <translation>Импорт настроек завершён</translation>
-    </message>
-    <message>
-        <source>Invalid package file</source>
-        <translation>Недопустимый файл пакета</translation>
-    </message>
-    <message>
-        <source>Settings import abort</source>
-        <translation>Импорт настроек прерван</translation>
-    </message>
-    <message>
-        <source>This will reset all Settings to default, are you sure?</source>
-        <translation>Все настройки будут сброшены к значениям по умолчанию. Вы уверены?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Да</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Нет</translation>
     </message>
 </context>
 <context>
@@ -834,6 +439,29 @@
     </message>
 </context>
 <context>
+    <name>TLDialActionDlg</name>
+    <message>
+        <source>Dial</source>
+        <translation>Диск</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
     <name>TLHotKeyPanel</name>
     <message>
         <source>None</source>
@@ -881,6 +509,371 @@
     <message>
         <source>Touch</source>
         <translation>Сенсор</translation>
+    </message>
+</context>
+<context>
+    <name>TLMappingPanel</name>
+    <message>
+        <source>Identify</source>
+        <translation>Определить</translation>
+    </message>
+    <message>
+        <source>Color temperature</source>
+        <translation>Цветовая температура</translation>
+    </message>
+    <message>
+        <source>Screen Area</source>
+        <translation>Область экрана</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Весь экран</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Калибровка</translation>
+    </message>
+    <message>
+        <source>Part(pixel)</source>
+        <translation>Часть (пиксели)</translation>
+    </message>
+    <message>
+        <source>Work Area</source>
+        <translation>Рабочая область</translation>
+    </message>
+    <message>
+        <source>Full Work</source>
+        <translation>Вся область</translation>
+    </message>
+    <message>
+        <source>Keep proportions</source>
+        <translation>Сохранять пропорции</translation>
+    </message>
+    <message>
+        <source>The tablet part keeps the shape of the screen part</source>
+        <translation>Часть планшета сохраняет форму части экрана</translation>
+    </message>
+    <message>
+        <source>Part(%)</source>
+        <translation>Часть (%)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Поворот</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Экран</translation>
+    </message>
+</context>
+<context>
+    <name>TLPenPanel</name>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Hot Key</source>
+        <translation>Горячие клавиши</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Нажим</translation>
+    </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>Кривая нажима</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Мягко</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Жёстко</translation>
+    </message>
+    <message>
+        <source>Relative Mode</source>
+        <translation>Относительный режим</translation>
+    </message>
+    <message>
+        <source>Windows Ink</source>
+        <translation>Системное перо</translation>
+    </message>
+    <message>
+        <source>Send the pen to the system as a tablet pen, so that programs that read the system&apos;s tablet devices get pressure and tilt. Off: the pen moves the mouse pointer, and only programs using the driver&apos;s tablet interface get pressure.</source>
+        <translation>Передаёт перо системе как перо планшета, чтобы программы, читающие планшеты системы, получали нажим и наклон. Выключено: перо двигает указатель мыши, и нажим получают только программы, использующие интерфейс планшета драйвера.</translation>
+    </message>
+    <message>
+        <source>Move Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Медленно</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Быстро</translation>
+    </message>
+    <message>
+        <source>Down Button</source>
+        <translation>Нижняя кнопка</translation>
+    </message>
+    <message>
+        <source>Up Button</source>
+        <translation>Верхняя кнопка</translation>
+    </message>
+</context>
+<context>
+    <name>TLPreseteSelector</name>
+    <message>
+        <source>Application Hotkey Presets</source>
+        <translation>Наборы для программ</translation>
+    </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>Выбранные программы</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>Запущенные программы</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Очистить всё</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Программа</translation>
+    </message>
+</context>
+<context>
+    <name>TLScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>Калибровка</translation>
+    </message>
+</context>
+<context>
+    <name>TLSelectorButton</name>
+    <message>
+        <source>Application Hotkey Preset</source>
+        <translation>Набор для программы</translation>
+    </message>
+    <message>
+        <source>All Applications</source>
+        <translation>Все программы</translation>
+    </message>
+    <message>
+        <source>Edit Options...</source>
+        <translation>Изменить...</translation>
+    </message>
+    <message>
+        <source>Edit Options</source>
+        <translation>Изменить наборы</translation>
+    </message>
+</context>
+<context>
+    <name>TLSystemConfigureDlg</name>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Китайский (упрощённый)</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Китайский (традиционный)</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Японский</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Корейский</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Английский</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Французский</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Немецкий</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Итальянский</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Испанский</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Message</source>
+        <translation>Показывать сообщения горячих клавиш</translation>
+    </message>
+    <message>
+        <source>Device follows the system screen Orientation</source>
+        <translation>Устройство следует ориентации экрана системы</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Layout</source>
+        <translation>Показывать раскладку клавиш</translation>
+    </message>
+    <message>
+        <source>Disable Pen Tilt</source>
+        <translation>Отключить наклон пера</translation>
+    </message>
+    <message>
+        <source>Disable Pen Pressure</source>
+        <translation>Отключить нажим пера</translation>
+    </message>
+    <message>
+        <source>Software Settings</source>
+        <translation>Настройки программы</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Резервная копия</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Экспорт настроек</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Импорт настроек</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Обслуживание</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>Сбросить настройки</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Диагностика</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Failed to save the configuration</source>
+        <translation>Не удалось сохранить конфигурацию</translation>
+    </message>
+    <message>
+        <source>Settings export completed</source>
+        <translation>Экспорт настроек завершён</translation>
+    </message>
+    <message>
+        <source>No Settings are exported, please save them first</source>
+        <translation>Настройки не экспортированы, сначала сохраните их</translation>
+    </message>
+    <message>
+        <source>Settings export abort</source>
+        <translation>Экспорт настроек прерван</translation>
+    </message>
+    <message>
+        <source>Settings import completed</source>
+        <translation>Импорт настроек завершён</translation>
+    </message>
+    <message>
+        <source>Invalid package file</source>
+        <translation>Недопустимый файл пакета</translation>
+    </message>
+    <message>
+        <source>Settings import abort</source>
+        <translation>Импорт настроек прерван</translation>
+    </message>
+    <message>
+        <source>This will reset all Settings to default, are you sure?</source>
+        <translation>Все настройки будут сброшены к значениям по умолчанию. Вы уверены?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>TLTitleBar</name>
+    <message>
+        <source>close</source>
+        <translation>закрыть</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>настройки</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>свернуть</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>развернуть</translation>
     </message>
 </context>
 </TS>

@@ -170,98 +170,6 @@
     </message>
 </context>
 <context>
-    <name>TLMappingPanel</name>
-    <message>
-        <source>Identify</source>
-        <translation>识别</translation>
-    </message>
-    <message>
-        <source>Color temperature</source>
-        <translation>色温</translation>
-    </message>
-    <message>
-        <source>Screen Area</source>
-        <translation>屏幕区域</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>全屏</translation>
-    </message>
-    <message>
-        <source>Calibrate</source>
-        <translation>校准</translation>
-    </message>
-    <message>
-        <source>Part(pixel)</source>
-        <translation>部分(像素)</translation>
-    </message>
-    <message>
-        <source>Work Area</source>
-        <translation>工作区域</translation>
-    </message>
-    <message>
-        <source>Full Work</source>
-        <translation>全部区域</translation>
-    </message>
-    <message>
-        <source>Keep proportions</source>
-        <translation>保持比例</translation>
-    </message>
-    <message>
-        <source>The tablet part keeps the shape of the screen part</source>
-        <translation>数位板区域保持屏幕区域的形状</translation>
-    </message>
-    <message>
-        <source>Part(%)</source>
-        <translation>部分(%)</translation>
-    </message>
-    <message>
-        <source>Rotation</source>
-        <translation>旋转</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>全部</translation>
-    </message>
-    <message>
-        <source>Screen</source>
-        <translation>屏幕</translation>
-    </message>
-</context>
-<context>
-    <name>TLPlaceholderPanel</name>
-    <message>
-        <source>Nothing is here yet.</source>
-        <translation>此页面尚未提供。</translation>
-    </message>
-</context>
-<context>
-    <name>TLScreenCalibrateDlg</name>
-    <message>
-        <source>Calibrate</source>
-        <translation>校准</translation>
-    </message>
-</context>
-<context>
-    <name>TLTitleBar</name>
-    <message>
-        <source>close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>set</source>
-        <translation>设置</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>最小化</translation>
-    </message>
-    <message>
-        <source>max</source>
-        <translation>最大化</translation>
-    </message>
-</context>
-<context>
     <name>TLActionSelector</name>
     <message>
         <source>Keyboard</source>
@@ -358,309 +266,6 @@
     <message>
         <source>Hot Key Selector</source>
         <translation>快捷键选择</translation>
-    </message>
-</context>
-<context>
-    <name>TLDialActionDlg</name>
-    <message>
-        <source>Dial</source>
-        <translation>旋钮</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>左</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>右</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-</context>
-<context>
-    <name>TLPenPanel</name>
-    <message>
-        <source>None</source>
-        <translation>无</translation>
-    </message>
-    <message>
-        <source>Hot Key</source>
-        <translation>快捷键</translation>
-    </message>
-    <message>
-        <source>Pressure</source>
-        <translation>压力</translation>
-    </message>
-    <message>
-        <source>Pressure Curve</source>
-        <translation>压力曲线</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation>输出</translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation>输入</translation>
-    </message>
-    <message>
-        <source>Soft</source>
-        <translation>软</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>硬</translation>
-    </message>
-    <message>
-        <source>Relative Mode</source>
-        <translation>相对模式</translation>
-    </message>
-    <message>
-        <source>Windows Ink</source>
-        <translation>系统笔</translation>
-    </message>
-    <message>
-        <source>Send the pen to the system as a tablet pen, so that programs that read the system&apos;s tablet devices get pressure and tilt. Off: the pen moves the mouse pointer, and only programs using the driver&apos;s tablet interface get pressure.</source>
-        <translation>将笔作为数位板笔交给系统，使读取系统数位板设备的程序获得压力和倾斜。关闭：笔移动鼠标指针，只有使用驱动数位板接口的程序获得压力。</translation>
-    </message>
-    <message>
-        <source>Move Speed</source>
-        <translation>移动速度</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>慢</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>快</translation>
-    </message>
-    <message>
-        <source>Down Button</source>
-        <translation>下按键</translation>
-    </message>
-    <message>
-        <source>Up Button</source>
-        <translation>上按键</translation>
-    </message>
-</context>
-<context>
-    <name>TLPreseteSelector</name>
-    <message>
-        <source>Application Hotkey Presets</source>
-        <translation>应用程序快捷键预设</translation>
-    </message>
-    <message>
-        <source>Specify applications</source>
-        <translation>指定的应用程序</translation>
-    </message>
-    <message>
-        <source>Running applications</source>
-        <translation>正在运行的应用程序</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>路径</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>全部清除</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>移除</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>浏览</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>应用程序</translation>
-    </message>
-</context>
-<context>
-    <name>TLSelectorButton</name>
-    <message>
-        <source>Application Hotkey Preset</source>
-        <translation>应用程序快捷键预设</translation>
-    </message>
-    <message>
-        <source>All Applications</source>
-        <translation>所有应用程序</translation>
-    </message>
-    <message>
-        <source>Edit Options...</source>
-        <translation>编辑...</translation>
-    </message>
-    <message>
-        <source>Edit Options</source>
-        <translation>编辑预设</translation>
-    </message>
-</context>
-<context>
-    <name>TLSystemConfigureDlg</name>
-    <message>
-        <source>Simplified Chinese</source>
-        <translation>简体中文</translation>
-    </message>
-    <message>
-        <source>Traditional Chinese</source>
-        <translation>繁体中文</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>日语</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>韩语</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>英语</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>法语</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>德语</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>意大利语</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>西班牙语</translation>
-    </message>
-    <message>
-        <source>Show Hot Key Message</source>
-        <translation>显示快捷键提示</translation>
-    </message>
-    <message>
-        <source>Device follows the system screen Orientation</source>
-        <translation>设备跟随系统屏幕方向</translation>
-    </message>
-    <message>
-        <source>Show Hot Key Layout</source>
-        <translation>显示快捷键布局</translation>
-    </message>
-    <message>
-        <source>Disable Pen Tilt</source>
-        <translation>禁用笔倾斜</translation>
-    </message>
-    <message>
-        <source>Disable Pen Pressure</source>
-        <translation>禁用笔压</translation>
-    </message>
-    <message>
-        <source>Software Settings</source>
-        <translation>软件设置</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>常规</translation>
-    </message>
-    <message>
-        <source>More</source>
-        <translation>更多</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>语言</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>备份</translation>
-    </message>
-    <message>
-        <source>Export Settings</source>
-        <translation>导出设置</translation>
-    </message>
-    <message>
-        <source>Import Settings</source>
-        <translation>导入设置</translation>
-    </message>
-    <message>
-        <source>Maintenance</source>
-        <translation>维护</translation>
-    </message>
-    <message>
-        <source>Reset Settings</source>
-        <translation>重置设置</translation>
-    </message>
-    <message>
-        <source>Diagnose</source>
-        <translation>诊断</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Failed to save the configuration</source>
-        <translation>配置保存失败</translation>
-    </message>
-    <message>
-        <source>Settings export completed</source>
-        <translation>设置导出完成</translation>
-    </message>
-    <message>
-        <source>No Settings are exported, please save them first</source>
-        <translation>没有导出任何设置,请先保存设置</translation>
-    </message>
-    <message>
-        <source>Settings export abort</source>
-        <translation>设置导出中止</translation>
-    </message>
-    <message>
-        <source>Settings import completed</source>
-        <translation>设置导入完成</translation>
-    </message>
-    <message>
-        <source>Invalid package file</source>
-        <translation>无效的设置包文件</translation>
-    </message>
-    <message>
-        <source>Settings import abort</source>
-        <translation>设置导入中止</translation>
-    </message>
-    <message>
-        <source>This will reset all Settings to default, are you sure?</source>
-        <translation>这将把所有设置恢复为默认值,确定吗?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
     </message>
 </context>
 <context>
@@ -834,6 +439,29 @@
     </message>
 </context>
 <context>
+    <name>TLDialActionDlg</name>
+    <message>
+        <source>Dial</source>
+        <translation>旋钮</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>TLHotKeyPanel</name>
     <message>
         <source>None</source>
@@ -881,6 +509,371 @@
     <message>
         <source>Touch</source>
         <translation>触控</translation>
+    </message>
+</context>
+<context>
+    <name>TLMappingPanel</name>
+    <message>
+        <source>Identify</source>
+        <translation>识别</translation>
+    </message>
+    <message>
+        <source>Color temperature</source>
+        <translation>色温</translation>
+    </message>
+    <message>
+        <source>Screen Area</source>
+        <translation>屏幕区域</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>Part(pixel)</source>
+        <translation>部分(像素)</translation>
+    </message>
+    <message>
+        <source>Work Area</source>
+        <translation>工作区域</translation>
+    </message>
+    <message>
+        <source>Full Work</source>
+        <translation>全部区域</translation>
+    </message>
+    <message>
+        <source>Keep proportions</source>
+        <translation>保持比例</translation>
+    </message>
+    <message>
+        <source>The tablet part keeps the shape of the screen part</source>
+        <translation>数位板区域保持屏幕区域的形状</translation>
+    </message>
+    <message>
+        <source>Part(%)</source>
+        <translation>部分(%)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>屏幕</translation>
+    </message>
+</context>
+<context>
+    <name>TLPenPanel</name>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Hot Key</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>压力</translation>
+    </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>压力曲线</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>软</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>硬</translation>
+    </message>
+    <message>
+        <source>Relative Mode</source>
+        <translation>相对模式</translation>
+    </message>
+    <message>
+        <source>Windows Ink</source>
+        <translation>系统笔</translation>
+    </message>
+    <message>
+        <source>Send the pen to the system as a tablet pen, so that programs that read the system&apos;s tablet devices get pressure and tilt. Off: the pen moves the mouse pointer, and only programs using the driver&apos;s tablet interface get pressure.</source>
+        <translation>将笔作为数位板笔交给系统，使读取系统数位板设备的程序获得压力和倾斜。关闭：笔移动鼠标指针，只有使用驱动数位板接口的程序获得压力。</translation>
+    </message>
+    <message>
+        <source>Move Speed</source>
+        <translation>移动速度</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>Down Button</source>
+        <translation>下按键</translation>
+    </message>
+    <message>
+        <source>Up Button</source>
+        <translation>上按键</translation>
+    </message>
+</context>
+<context>
+    <name>TLPreseteSelector</name>
+    <message>
+        <source>Application Hotkey Presets</source>
+        <translation>应用程序快捷键预设</translation>
+    </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>指定的应用程序</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>正在运行的应用程序</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路径</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>应用程序</translation>
+    </message>
+</context>
+<context>
+    <name>TLScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>校准</translation>
+    </message>
+</context>
+<context>
+    <name>TLSelectorButton</name>
+    <message>
+        <source>Application Hotkey Preset</source>
+        <translation>应用程序快捷键预设</translation>
+    </message>
+    <message>
+        <source>All Applications</source>
+        <translation>所有应用程序</translation>
+    </message>
+    <message>
+        <source>Edit Options...</source>
+        <translation>编辑...</translation>
+    </message>
+    <message>
+        <source>Edit Options</source>
+        <translation>编辑预设</translation>
+    </message>
+</context>
+<context>
+    <name>TLSystemConfigureDlg</name>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>繁体中文</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日语</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>韩语</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英语</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>法语</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>德语</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>意大利语</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>西班牙语</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Message</source>
+        <translation>显示快捷键提示</translation>
+    </message>
+    <message>
+        <source>Device follows the system screen Orientation</source>
+        <translation>设备跟随系统屏幕方向</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Layout</source>
+        <translation>显示快捷键布局</translation>
+    </message>
+    <message>
+        <source>Disable Pen Tilt</source>
+        <translation>禁用笔倾斜</translation>
+    </message>
+    <message>
+        <source>Disable Pen Pressure</source>
+        <translation>禁用笔压</translation>
+    </message>
+    <message>
+        <source>Software Settings</source>
+        <translation>软件设置</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>导出设置</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>导入设置</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>维护</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>重置设置</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>诊断</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Failed to save the configuration</source>
+        <translation>配置保存失败</translation>
+    </message>
+    <message>
+        <source>Settings export completed</source>
+        <translation>设置导出完成</translation>
+    </message>
+    <message>
+        <source>No Settings are exported, please save them first</source>
+        <translation>没有导出任何设置,请先保存设置</translation>
+    </message>
+    <message>
+        <source>Settings export abort</source>
+        <translation>设置导出中止</translation>
+    </message>
+    <message>
+        <source>Settings import completed</source>
+        <translation>设置导入完成</translation>
+    </message>
+    <message>
+        <source>Invalid package file</source>
+        <translation>无效的设置包文件</translation>
+    </message>
+    <message>
+        <source>Settings import abort</source>
+        <translation>设置导入中止</translation>
+    </message>
+    <message>
+        <source>This will reset all Settings to default, are you sure?</source>
+        <translation>这将把所有设置恢复为默认值,确定吗?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>TLTitleBar</name>
+    <message>
+        <source>close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>最大化</translation>
     </message>
 </context>
 </TS>

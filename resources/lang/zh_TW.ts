@@ -170,98 +170,6 @@
     </message>
 </context>
 <context>
-    <name>TLMappingPanel</name>
-    <message>
-        <source>Identify</source>
-        <translation>識別</translation>
-    </message>
-    <message>
-        <source>Color temperature</source>
-        <translation>色溫</translation>
-    </message>
-    <message>
-        <source>Screen Area</source>
-        <translation>螢幕區域</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>全螢幕</translation>
-    </message>
-    <message>
-        <source>Calibrate</source>
-        <translation>校準</translation>
-    </message>
-    <message>
-        <source>Part(pixel)</source>
-        <translation>部分(像素)</translation>
-    </message>
-    <message>
-        <source>Work Area</source>
-        <translation>工作區域</translation>
-    </message>
-    <message>
-        <source>Full Work</source>
-        <translation>全部區域</translation>
-    </message>
-    <message>
-        <source>Keep proportions</source>
-        <translation>保持比例</translation>
-    </message>
-    <message>
-        <source>The tablet part keeps the shape of the screen part</source>
-        <translation>繪圖板區域保持螢幕區域的形狀</translation>
-    </message>
-    <message>
-        <source>Part(%)</source>
-        <translation>部分(%)</translation>
-    </message>
-    <message>
-        <source>Rotation</source>
-        <translation>旋轉</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>全部</translation>
-    </message>
-    <message>
-        <source>Screen</source>
-        <translation>螢幕</translation>
-    </message>
-</context>
-<context>
-    <name>TLPlaceholderPanel</name>
-    <message>
-        <source>Nothing is here yet.</source>
-        <translation>此頁面尚未提供。</translation>
-    </message>
-</context>
-<context>
-    <name>TLScreenCalibrateDlg</name>
-    <message>
-        <source>Calibrate</source>
-        <translation>校準</translation>
-    </message>
-</context>
-<context>
-    <name>TLTitleBar</name>
-    <message>
-        <source>close</source>
-        <translation>關閉</translation>
-    </message>
-    <message>
-        <source>set</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>最小化</translation>
-    </message>
-    <message>
-        <source>max</source>
-        <translation>最大化</translation>
-    </message>
-</context>
-<context>
     <name>TLActionSelector</name>
     <message>
         <source>Keyboard</source>
@@ -358,309 +266,6 @@
     <message>
         <source>Hot Key Selector</source>
         <translation>快捷鍵選擇</translation>
-    </message>
-</context>
-<context>
-    <name>TLDialActionDlg</name>
-    <message>
-        <source>Dial</source>
-        <translation>旋鈕</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>左</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>右</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-</context>
-<context>
-    <name>TLPenPanel</name>
-    <message>
-        <source>None</source>
-        <translation>無</translation>
-    </message>
-    <message>
-        <source>Hot Key</source>
-        <translation>快捷鍵</translation>
-    </message>
-    <message>
-        <source>Pressure</source>
-        <translation>壓力</translation>
-    </message>
-    <message>
-        <source>Pressure Curve</source>
-        <translation>壓力曲線</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation>輸出</translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation>輸入</translation>
-    </message>
-    <message>
-        <source>Soft</source>
-        <translation>軟</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>硬</translation>
-    </message>
-    <message>
-        <source>Relative Mode</source>
-        <translation>相對模式</translation>
-    </message>
-    <message>
-        <source>Windows Ink</source>
-        <translation>系統筆</translation>
-    </message>
-    <message>
-        <source>Send the pen to the system as a tablet pen, so that programs that read the system&apos;s tablet devices get pressure and tilt. Off: the pen moves the mouse pointer, and only programs using the driver&apos;s tablet interface get pressure.</source>
-        <translation>將筆作為繪圖板筆交給系統，使讀取系統繪圖板裝置的程式取得壓力與傾斜。關閉：筆移動滑鼠指標，只有使用驅動程式繪圖板介面的程式取得壓力。</translation>
-    </message>
-    <message>
-        <source>Move Speed</source>
-        <translation>移動速度</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>慢</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>快</translation>
-    </message>
-    <message>
-        <source>Down Button</source>
-        <translation>下按鍵</translation>
-    </message>
-    <message>
-        <source>Up Button</source>
-        <translation>上按鍵</translation>
-    </message>
-</context>
-<context>
-    <name>TLPreseteSelector</name>
-    <message>
-        <source>Application Hotkey Presets</source>
-        <translation>應用程式快捷鍵預設</translation>
-    </message>
-    <message>
-        <source>Specify applications</source>
-        <translation>指定的應用程式</translation>
-    </message>
-    <message>
-        <source>Running applications</source>
-        <translation>執行中的應用程式</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>路徑</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>全部清除</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>移除</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>新增</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>瀏覽</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>應用程式</translation>
-    </message>
-</context>
-<context>
-    <name>TLSelectorButton</name>
-    <message>
-        <source>Application Hotkey Preset</source>
-        <translation>應用程式快捷鍵預設</translation>
-    </message>
-    <message>
-        <source>All Applications</source>
-        <translation>所有應用程式</translation>
-    </message>
-    <message>
-        <source>Edit Options...</source>
-        <translation>編輯...</translation>
-    </message>
-    <message>
-        <source>Edit Options</source>
-        <translation>編輯預設</translation>
-    </message>
-</context>
-<context>
-    <name>TLSystemConfigureDlg</name>
-    <message>
-        <source>Simplified Chinese</source>
-        <translation>簡體中文</translation>
-    </message>
-    <message>
-        <source>Traditional Chinese</source>
-        <translation>繁體中文</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>日語</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>韓語</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>英語</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>法語</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>德語</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>義大利語</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>西班牙語</translation>
-    </message>
-    <message>
-        <source>Show Hot Key Message</source>
-        <translation>顯示快速鍵提示</translation>
-    </message>
-    <message>
-        <source>Device follows the system screen Orientation</source>
-        <translation>裝置跟隨系統螢幕方向</translation>
-    </message>
-    <message>
-        <source>Show Hot Key Layout</source>
-        <translation>顯示快速鍵配置</translation>
-    </message>
-    <message>
-        <source>Disable Pen Tilt</source>
-        <translation>停用筆傾斜</translation>
-    </message>
-    <message>
-        <source>Disable Pen Pressure</source>
-        <translation>停用筆壓</translation>
-    </message>
-    <message>
-        <source>Software Settings</source>
-        <translation>軟體設定</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>一般</translation>
-    </message>
-    <message>
-        <source>More</source>
-        <translation>更多</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>語言</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>備份</translation>
-    </message>
-    <message>
-        <source>Export Settings</source>
-        <translation>匯出設定</translation>
-    </message>
-    <message>
-        <source>Import Settings</source>
-        <translation>匯入設定</translation>
-    </message>
-    <message>
-        <source>Maintenance</source>
-        <translation>維護</translation>
-    </message>
-    <message>
-        <source>Reset Settings</source>
-        <translation>重設設定</translation>
-    </message>
-    <message>
-        <source>Diagnose</source>
-        <translation>診斷</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Failed to save the configuration</source>
-        <translation>設定儲存失敗</translation>
-    </message>
-    <message>
-        <source>Settings export completed</source>
-        <translation>設定匯出完成</translation>
-    </message>
-    <message>
-        <source>No Settings are exported, please save them first</source>
-        <translation>沒有匯出任何設定,請先儲存設定</translation>
-    </message>
-    <message>
-        <source>Settings export abort</source>
-        <translation>設定匯出中止</translation>
-    </message>
-    <message>
-        <source>Settings import completed</source>
-        <translation>設定匯入完成</translation>
-    </message>
-    <message>
-        <source>Invalid package file</source>
-        <translation>無效的設定套件檔案</translation>
-    </message>
-    <message>
-        <source>Settings import abort</source>
-        <translation>設定匯入中止</translation>
-    </message>
-    <message>
-        <source>This will reset all Settings to default, are you sure?</source>
-        <translation>這會將所有設定還原為預設值,確定嗎?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
     </message>
 </context>
 <context>
@@ -834,6 +439,29 @@
     </message>
 </context>
 <context>
+    <name>TLDialActionDlg</name>
+    <message>
+        <source>Dial</source>
+        <translation>旋鈕</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
     <name>TLHotKeyPanel</name>
     <message>
         <source>None</source>
@@ -881,6 +509,371 @@
     <message>
         <source>Touch</source>
         <translation>觸控</translation>
+    </message>
+</context>
+<context>
+    <name>TLMappingPanel</name>
+    <message>
+        <source>Identify</source>
+        <translation>識別</translation>
+    </message>
+    <message>
+        <source>Color temperature</source>
+        <translation>色溫</translation>
+    </message>
+    <message>
+        <source>Screen Area</source>
+        <translation>螢幕區域</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全螢幕</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>校準</translation>
+    </message>
+    <message>
+        <source>Part(pixel)</source>
+        <translation>部分(像素)</translation>
+    </message>
+    <message>
+        <source>Work Area</source>
+        <translation>工作區域</translation>
+    </message>
+    <message>
+        <source>Full Work</source>
+        <translation>全部區域</translation>
+    </message>
+    <message>
+        <source>Keep proportions</source>
+        <translation>保持比例</translation>
+    </message>
+    <message>
+        <source>The tablet part keeps the shape of the screen part</source>
+        <translation>繪圖板區域保持螢幕區域的形狀</translation>
+    </message>
+    <message>
+        <source>Part(%)</source>
+        <translation>部分(%)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>旋轉</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>螢幕</translation>
+    </message>
+</context>
+<context>
+    <name>TLPenPanel</name>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Hot Key</source>
+        <translation>快捷鍵</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>壓力</translation>
+    </message>
+    <message>
+        <source>Pressure Curve</source>
+        <translation>壓力曲線</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>輸出</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>輸入</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>軟</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>硬</translation>
+    </message>
+    <message>
+        <source>Relative Mode</source>
+        <translation>相對模式</translation>
+    </message>
+    <message>
+        <source>Windows Ink</source>
+        <translation>系統筆</translation>
+    </message>
+    <message>
+        <source>Send the pen to the system as a tablet pen, so that programs that read the system&apos;s tablet devices get pressure and tilt. Off: the pen moves the mouse pointer, and only programs using the driver&apos;s tablet interface get pressure.</source>
+        <translation>將筆作為繪圖板筆交給系統，使讀取系統繪圖板裝置的程式取得壓力與傾斜。關閉：筆移動滑鼠指標，只有使用驅動程式繪圖板介面的程式取得壓力。</translation>
+    </message>
+    <message>
+        <source>Move Speed</source>
+        <translation>移動速度</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>Down Button</source>
+        <translation>下按鍵</translation>
+    </message>
+    <message>
+        <source>Up Button</source>
+        <translation>上按鍵</translation>
+    </message>
+</context>
+<context>
+    <name>TLPreseteSelector</name>
+    <message>
+        <source>Application Hotkey Presets</source>
+        <translation>應用程式快捷鍵預設</translation>
+    </message>
+    <message>
+        <source>Specify applications</source>
+        <translation>指定的應用程式</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>執行中的應用程式</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路徑</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>瀏覽</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>應用程式</translation>
+    </message>
+</context>
+<context>
+    <name>TLScreenCalibrateDlg</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>校準</translation>
+    </message>
+</context>
+<context>
+    <name>TLSelectorButton</name>
+    <message>
+        <source>Application Hotkey Preset</source>
+        <translation>應用程式快捷鍵預設</translation>
+    </message>
+    <message>
+        <source>All Applications</source>
+        <translation>所有應用程式</translation>
+    </message>
+    <message>
+        <source>Edit Options...</source>
+        <translation>編輯...</translation>
+    </message>
+    <message>
+        <source>Edit Options</source>
+        <translation>編輯預設</translation>
+    </message>
+</context>
+<context>
+    <name>TLSystemConfigureDlg</name>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>簡體中文</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>繁體中文</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日語</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>韓語</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英語</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>法語</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>德語</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>義大利語</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>西班牙語</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Message</source>
+        <translation>顯示快速鍵提示</translation>
+    </message>
+    <message>
+        <source>Device follows the system screen Orientation</source>
+        <translation>裝置跟隨系統螢幕方向</translation>
+    </message>
+    <message>
+        <source>Show Hot Key Layout</source>
+        <translation>顯示快速鍵配置</translation>
+    </message>
+    <message>
+        <source>Disable Pen Tilt</source>
+        <translation>停用筆傾斜</translation>
+    </message>
+    <message>
+        <source>Disable Pen Pressure</source>
+        <translation>停用筆壓</translation>
+    </message>
+    <message>
+        <source>Software Settings</source>
+        <translation>軟體設定</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>備份</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>匯出設定</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>匯入設定</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>維護</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>重設設定</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>診斷</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Failed to save the configuration</source>
+        <translation>設定儲存失敗</translation>
+    </message>
+    <message>
+        <source>Settings export completed</source>
+        <translation>設定匯出完成</translation>
+    </message>
+    <message>
+        <source>No Settings are exported, please save them first</source>
+        <translation>沒有匯出任何設定,請先儲存設定</translation>
+    </message>
+    <message>
+        <source>Settings export abort</source>
+        <translation>設定匯出中止</translation>
+    </message>
+    <message>
+        <source>Settings import completed</source>
+        <translation>設定匯入完成</translation>
+    </message>
+    <message>
+        <source>Invalid package file</source>
+        <translation>無效的設定套件檔案</translation>
+    </message>
+    <message>
+        <source>Settings import abort</source>
+        <translation>設定匯入中止</translation>
+    </message>
+    <message>
+        <source>This will reset all Settings to default, are you sure?</source>
+        <translation>這會將所有設定還原為預設值,確定嗎?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>TLTitleBar</name>
+    <message>
+        <source>close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>最大化</translation>
     </message>
 </context>
 </TS>
