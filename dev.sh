@@ -141,7 +141,8 @@ test)
     if [ "${TL_SKIP_SANITIZERS:-0}" != 1 ]; then
         echo "== ASan/UBSan build"
         configure_build build-asan -DTL_SANITIZE=address -DTL_BUILD_TESTS=ON -DTL_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
-        ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$ROOT/tests/lsan.supp \
+        # print_suppressions=0: the programs' standard error, which tests compare, stays their own.
+        ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$ROOT/tests/lsan.supp:print_suppressions=0 \
             UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_ctest build-asan
         echo "== TSan build"
         configure_build build-tsan -DTL_SANITIZE=thread -DTL_BUILD_TESTS=ON -DTL_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug

@@ -155,6 +155,9 @@ bool tlCalibrationFactors(const std::array<QPoint, 5>& m, const QSize& dialog, i
     const std::array<QPoint, 5> t = tlCalibrationTargets(dialog);
     const double spanX = t[2].x() - t[0].x();
     const double spanY = t[1].y() - t[0].y();
+    // A dialog too small to spread its targets gives no factor (and no division by zero).
+    if (spanX <= 0.0 || spanY <= 0.0 || t[4].x() <= 0 || t[4].y() <= 0)
+        return false;
     const double kx = ((m[3].x() - m[1].x()) + (m[2].x() - m[0].x())) * 0.5 / spanX;
     const double ky = ((m[3].y() - m[2].y()) + (m[1].y() - m[0].y())) * 0.5 / spanY;
     const double kcx = m[4].x() / double(t[4].x());

@@ -598,10 +598,11 @@ TEST(ApplicationManager, CalibrationModeMapsTheWholeTabletOntoTheWholeMonitor) {
     partial.mapping.kx = 1.0;
     rig.manager->setConfiguration(partial);
     EXPECT_EQ(pen(500, 500), Lines{"pen 16383,16383 160"});
-    // ...and is the one in force afterwards: the pen, last inside, leaves the area at its last
-    // position.
+    // ...and is the one in force afterwards: outside its work area the pen leaves range once, where
+    // the system last saw it, and then sends nothing.
     rig.manager->setCalibrationMode(false);
     EXPECT_EQ(pen(100, 100), Lines{"pen 16383,16383 192"});
+    EXPECT_EQ(pen(100, 100), Lines{});
     EXPECT_EQ(pen(500, 500), Lines{"pen 9830,9830 160"});
 }
 

@@ -244,7 +244,10 @@ TEST_F(PenlinkProbe, ForkedChildThatExitsLeavesTheParentAlone) {
     QString line;
     ASSERT_TRUE(probe->waitForLine("child ", &line, 10000));
     EXPECT_EQ(line.toStdString(), "child exited 0");
-    EXPECT_EQ(waitForClients(*feeder, 1, 1000), 0) << "the parent's connection is still there";
+    // The very first answer counts: a connection that was lost and made again would also read 1.
+    feeder->send("clients");
+    ASSERT_TRUE(feeder->waitForLine("clients ", &line));
+    EXPECT_EQ(line.toStdString(), "clients 1") << "the parent's connection is still there";
     publish(*feeder, "pen 8000 8000 500 0xA1");
     EXPECT_TRUE(probe->waitForLine("msg 0x7ff0 w=0 l=1"));
     probe->send("queue");
