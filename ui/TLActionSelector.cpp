@@ -113,6 +113,17 @@ TLActionSelector::TLActionSelector(QWidget* parent) : TLFramedDialog(parent, 480
     m_editHotKey->setFocus();
 }
 
+bool TLActionSelector::choose(QWidget* parent, const QString& title, const TLAction& current,
+                              TLAction& result) {
+    TLActionSelector selector(parent);
+    selector.setTitle(title);
+    selector.setAction(current);
+    if (selector.exec() != QDialog::Accepted)
+        return false;
+    result = selector.action();
+    return true;
+}
+
 void TLActionSelector::retranslate() {
     m_radioKey->setText(tr("Keyboard"));
     m_btnClear->setText(QStringLiteral("C"));

@@ -106,13 +106,7 @@ TLHotKeyPanel::TLHotKeyPanel(ITLPageHost* host, QWidget* parent) : TLPanel(host,
             m_preview->hide();
     });
     m_dialogs.chooseAction = [](QWidget* parent, const QString& title, TLAction& action) {
-        TLActionSelector dlg(parent);
-        dlg.setTitle(title);
-        dlg.setAction(action);
-        if (dlg.exec() != QDialog::Accepted)
-            return false;
-        action = dlg.action();
-        return true;
+        return TLActionSelector::choose(parent, title, action, action);
     };
     m_dialogs.editDial = [](QWidget* parent, int dialId, TLDialSetting& setting) {
         TLDialActionDlg dlg(parent);

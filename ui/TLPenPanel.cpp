@@ -112,13 +112,7 @@ TLPenPanel::TLPenPanel(ITLPageHost* host, QWidget* parent) : TLPanel(host, paren
     m_sliderCurve->installEventFilter(this);
 
     m_editor = [this](const QString& title, const TLAction& current, TLAction& result) {
-        TLActionSelector selector(window());
-        selector.setTitle(title);
-        selector.setAction(current);
-        if (selector.exec() != QDialog::Accepted)
-            return false;
-        result = selector.action();
-        return true;
+        return TLActionSelector::choose(window(), title, current, result);
     };
     m_clock = [] {
         static QElapsedTimer clock;
