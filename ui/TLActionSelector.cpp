@@ -1,4 +1,5 @@
 #include "ui/TLActionSelector.h"
+#include "ui/TLChildWidget.h"
 #include "ui/TLHotkeyLineEdit.h"
 #include "ui/TLUiServices.h"
 
@@ -20,23 +21,14 @@ TLActionSelector::TLActionSelector(QWidget* parent) : TLFramedDialog(parent, 480
     setStyleSheet(QStringLiteral(
         "#radioKey,#radioMouse,#radioMisc,#radioRun,#radioNone{font-size:14px;font-weight:bold;"
         "color:rgb(60,60,60);}"));
-    auto radio = [f](const char* name, const QRect& r) {
-        auto* b = new QRadioButton(f);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(r);
-        return b;
-    };
+    auto radio = [f](const char* name, const QRect& r) { return tlChildWidget<QRadioButton>(f, name, r); };
     auto button = [f](const char* name, const QRect& r) {
-        auto* b = new QPushButton(f);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(r);
+        auto* b = tlChildWidget<QPushButton>(f, name, r);
         b->setFocusPolicy(Qt::NoFocus);
         return b;
     };
     auto check = [f](const char* name, const QRect& r) {
-        auto* b = new QCheckBox(f);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(r);
+        auto* b = tlChildWidget<QCheckBox>(f, name, r);
         b->setFocusPolicy(Qt::NoFocus);
         return b;
     };
@@ -119,6 +111,17 @@ TLActionSelector::TLActionSelector(QWidget* parent) : TLFramedDialog(parent, 480
     retranslate();
     setAction(TLAction());
     m_editHotKey->setFocus();
+}
+
+bool TLActionSelector::choose(QWidget* parent, const QString& title, const TLAction& current,
+                              TLAction& result) {
+    TLActionSelector selector(parent);
+    selector.setTitle(title);
+    selector.setAction(current);
+    if (selector.exec() != QDialog::Accepted)
+        return false;
+    result = selector.action();
+    return true;
 }
 
 void TLActionSelector::retranslate() {

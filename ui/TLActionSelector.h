@@ -19,6 +19,9 @@ class TLActionSelector : public TLFramedDialog {
 
 public:
     explicit TLActionSelector(QWidget* parent = nullptr);
+    // Shows the selector titled title over parent, starting from current. True, with the chosen
+    // action in result, when the user pressed OK; false, result untouched, otherwise.
+    static bool choose(QWidget* parent, const QString& title, const TLAction& current, TLAction& result);
 
     void setTitle(const QString& title);
     void setAction(const TLAction& action);

@@ -41,13 +41,7 @@ TLDialActionDlg::TLDialActionDlg(QWidget* parent) : TLFramedDialog(parent, 580, 
     connect(m_btnCancel, &QPushButton::clicked, this, &TLDialActionDlg::on_btnCancel_clicked);
     connect(m_btnOK, &QPushButton::clicked, this, &TLDialActionDlg::on_btnOK_clicked);
     m_editor = [](const QString& title, const TLAction& current, TLAction& result) {
-        TLActionSelector selector(nullptr);
-        selector.setTitle(title);
-        selector.setAction(current);
-        if (selector.exec() != QDialog::Accepted)
-            return false;
-        result = selector.action();
-        return true;
+        return TLActionSelector::choose(nullptr, title, current, result);
     };
     retranslate();
 }

@@ -5,6 +5,7 @@
 #include "config/TLResourceTables.h"
 #include "ui/ITLPageHost.h"
 #include "ui/TLActionSelector.h"
+#include "ui/TLChildWidget.h"
 #include "ui/TLDialActionDlg.h"
 #include "ui/TLHotkeyPreview.h"
 #include "ui/TLIndicateButton.h"
@@ -69,16 +70,10 @@ TLHotKeyPanel::TLHotKeyPanel(ITLPageHost* host, QWidget* parent) : TLPanel(host,
     m_groupBox->setObjectName(QStringLiteral("groupBox"));
     m_groupBox->setGeometry(40, 390, 621, 90);
     auto makeLabel = [this](const char* name, const QRect& r) {
-        auto* l = new QLabel(m_groupBox);
-        l->setObjectName(QLatin1String(name));
-        l->setGeometry(r);
-        return l;
+        return tlChildWidget<QLabel>(m_groupBox, name, r);
     };
     auto makeSwitch = [this](const char* name, const QRect& r) {
-        auto* s = new TLSwitchButton(m_groupBox);
-        s->setObjectName(QLatin1String(name));
-        s->setGeometry(r);
-        return s;
+        return tlChildWidget<TLSwitchButton>(m_groupBox, name, r);
     };
     m_labelPKey = makeLabel("labelPKey", QRect(20, 10, 191, 21));
     m_sbtnPKey = makeSwitch("sbtnPKey", QRect(240, 10, 46, 22));
@@ -111,13 +106,7 @@ TLHotKeyPanel::TLHotKeyPanel(ITLPageHost* host, QWidget* parent) : TLPanel(host,
             m_preview->hide();
     });
     m_dialogs.chooseAction = [](QWidget* parent, const QString& title, TLAction& action) {
-        TLActionSelector dlg(parent);
-        dlg.setTitle(title);
-        dlg.setAction(action);
-        if (dlg.exec() != QDialog::Accepted)
-            return false;
-        action = dlg.action();
-        return true;
+        return TLActionSelector::choose(parent, title, action, action);
     };
     m_dialogs.editDial = [](QWidget* parent, int dialId, TLDialSetting& setting) {
         TLDialActionDlg dlg(parent);

@@ -5,6 +5,7 @@
 #include "config/TLResourceTables.h"
 #include "core/TLScreenMapping.h"
 #include "ui/ITLPageHost.h"
+#include "ui/TLChildWidget.h"
 #include "ui/TLScreenCalibrateDlg.h"
 
 #include <QComboBox>
@@ -371,10 +372,7 @@ void TLMappingPanel::buildUi() {
     m_mapArea = new TLScreenMappingPanel(this);
     m_mapArea->setGeometry(0, 0, 460, 460);
     auto button = [this](const char* name, const QRect& g) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(g);
-        return b;
+        return tlChildWidget<QPushButton>(this, name, g);
     };
     m_btnDetect = button("btnMonitorDetect", QRect(450, 20, 24, 24));
     m_btnColor = button("btnMonitorColor", QRect(450, 50, 24, 24));

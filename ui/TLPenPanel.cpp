@@ -3,6 +3,7 @@
 #include "config/TLResourceTables.h"
 #include "ui/ITLPageHost.h"
 #include "ui/TLActionSelector.h"
+#include "ui/TLChildWidget.h"
 #include "ui/TLCurvePanel.h"
 #include "ui/TLIndicateButton.h"
 #include "ui/TLPenWidget.h"
@@ -27,10 +28,7 @@ TLPenPanel::TLPenPanel(ITLPageHost* host, QWidget* parent) : TLPanel(host, paren
     setStyleSheet(QStringLiteral(
         "#labelHotKey{font-size:16px;font-family:'Microsoft YaHei';font-weight:bold;color:rgb(50,50,50)}"));
     auto label = [](QWidget* parent, const char* name, const QRect& r) {
-        auto* l = new QLabel(parent);
-        l->setObjectName(QLatin1String(name));
-        l->setGeometry(r);
-        return l;
+        return tlChildWidget<QLabel>(parent, name, r);
     };
     m_penWidget = new TLPenWidget(this);
     m_penWidget->setGeometry(30, 10, 80, 460);
@@ -114,13 +112,7 @@ TLPenPanel::TLPenPanel(ITLPageHost* host, QWidget* parent) : TLPanel(host, paren
     m_sliderCurve->installEventFilter(this);
 
     m_editor = [this](const QString& title, const TLAction& current, TLAction& result) {
-        TLActionSelector selector(window());
-        selector.setTitle(title);
-        selector.setAction(current);
-        if (selector.exec() != QDialog::Accepted)
-            return false;
-        result = selector.action();
-        return true;
+        return TLActionSelector::choose(window(), title, current, result);
     };
     m_clock = [] {
         static QElapsedTimer clock;

@@ -2,6 +2,7 @@
 #include "config/TLPresetList.h"
 #include "core/TLAppTracking.h"
 #include "ui/ITLPageHost.h"
+#include "ui/TLChildWidget.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -21,18 +22,8 @@ TLPreseteSelector::TLPreseteSelector(ITLPageHost* host, QWidget* parent)
         "font-weight:bold;color:rgb(60,60,60);}QTableWidget::item:selected{background:rgb(222,225,230);color:"
         "rgb(50,50,50);}"));
     QFrame* f = frameWindow();
-    auto label = [f](const char* name, const QRect& r) {
-        auto* l = new QLabel(f);
-        l->setObjectName(QLatin1String(name));
-        l->setGeometry(r);
-        return l;
-    };
-    auto button = [f](const char* name, const QRect& r) {
-        auto* b = new QPushButton(f);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(r);
-        return b;
-    };
+    auto label = [f](const char* name, const QRect& r) { return tlChildWidget<QLabel>(f, name, r); };
+    auto button = [f](const char* name, const QRect& r) { return tlChildWidget<QPushButton>(f, name, r); };
     m_labelUser = label("labelUser", {20, 40, 291, 16});
     m_tableUser = new QTableWidget(f);
     m_tableUser->setObjectName(QStringLiteral("tableUser"));

@@ -7,98 +7,18 @@
 #include "tests/support/TLEmulatorProcess.h"
 #include "tests/support/TLKeyLog.h"
 #include "tests/support/TLWait.h"
+#include "tests/support/TLXTestHand.h"
 #include "tests/support/TLXvfb.h"
 #include "ui/TLKeyLayoutGeometry.h"
 
 #include <QProcess>
 #include <QThread>
-#include <gtest/gtest.h>
-// Xlib last: its macros (None, Bool) would clash with the headers above.
-// clang-format off
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-// clang-format on
+#include <gtest/gtest.h>
 
 namespace {
 
 using Key = TLXTestProbe::KeyEvent;
-
-// A test's own Xlib connection that clicks and types through XTest and finds windows.
-class Hand {
-public:
-    explicit Hand(const std::string& display) : m_dpy(XOpenDisplay(display.c_str())) {}
-    ~Hand() {
-        if (m_dpy)
-            XCloseDisplay(m_dpy);
-    }
-    bool isOpen() const { return m_dpy; }
-
-    // The mapped top-level window whose title starts with prefix (or, with an empty prefix, whose
-    // size is w × h), with its position on the root; 0 when none.
-    Window find(const std::string& prefix, int& x, int& y, int w = 0, int h = 0) {
-        Window root = DefaultRootWindow(m_dpy), parent = 0, *children = nullptr;
-        unsigned int count = 0;
-        Window found = 0;
-        if (!XQueryTree(m_dpy, root, &root, &parent, &children, &count))
-            return 0;
-        for (unsigned int i = 0; i < count && !found; ++i) {
-            XWindowAttributes a;
-            if (!XGetWindowAttributes(m_dpy, children[i], &a) || a.map_state != IsViewable)
-                continue;
-            if (prefix.empty()) {
-                if (a.width == w && a.height == h)
-                    found = children[i];
-            } else {
-                char* name = nullptr;
-                if (XFetchName(m_dpy, children[i], &name) && name) {
-                    if (std::string(name).rfind(prefix, 0) == 0)
-                        found = children[i];
-                    XFree(name);
-                }
-            }
-            if (found) {
-                x = a.x;
-                y = a.y;
-            }
-        }
-        if (children)
-            XFree(children);
-        return found;
-    }
-    Window waitFor(const std::string& prefix, int& x, int& y) {
-        Window w = 0;
-        tlEventually([&] { return (w = find(prefix, x, y)) != 0; }, 15);
-        return w;
-    }
-    void click(const QPoint& p) {
-        XTestFakeMotionEvent(m_dpy, -1, p.x(), p.y(), CurrentTime);
-        XTestFakeButtonEvent(m_dpy, 1, True, CurrentTime);
-        XTestFakeButtonEvent(m_dpy, 1, False, CurrentTime);
-        XSync(m_dpy, False);
-        QThread::msleep(300);
-    }
-    void focus(Window w) {
-        XSetInputFocus(m_dpy, w, RevertToParent, CurrentTime);
-        XSync(m_dpy, False);
-        QThread::msleep(200);
-    }
-    void key(KeySym k, bool down) {
-        XTestFakeKeyEvent(m_dpy, XKeysymToKeycode(m_dpy, k), down ? True : False, CurrentTime);
-        XSync(m_dpy, False);
-    }
-    void keys(std::initializer_list<KeySym> held) {
-        for (KeySym k : held)
-            key(k, true);
-        for (auto it = std::rbegin(held); it != std::rend(held); ++it)
-            key(*it, false);
-        QThread::msleep(300);
-    }
-
-private:
-    Display* m_dpy;
-};
 
 } // namespace
 
@@ -117,7 +37,7 @@ TEST(HotKeyPageProgram, AnExpressKeyAssignedOnThePageTypesItsCombinationAndTabSh
     driver.start(QStringLiteral(TL_TEST_BIN_DIR "/TLTablet"), {});
     ASSERT_TRUE(driver.waitForStarted(10000));
 
-    Hand hand(xvfb.displayName());
+    TLXTestHand hand(xvfb.displayName());
     ASSERT_TRUE(hand.isOpen());
     int wx = 0, wy = 0;
     // Without a tray the window shows at start.
@@ -134,7 +54,7 @@ TEST(HotKeyPageProgram, AnExpressKeyAssignedOnThePageTypesItsCombinationAndTabSh
     hand.click(view + TLKeyLayoutGeometry::buttonRect(*layout, t, {620, 350}, {321, 40}).center());
 
     int dx = 0, dy = 0;
-    const Window dialog = hand.waitFor("[K3]", dx, dy);
+    const unsigned long dialog = hand.waitFor("[K3]", dx, dy);
     ASSERT_NE(dialog, 0u) << "the selector did not open";
     const QPoint frame(dx + 10, dy + 10);
     hand.click(frame + QPoint(424 + 12, 80 + 12));  // clear the list

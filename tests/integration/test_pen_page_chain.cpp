@@ -200,9 +200,7 @@ TEST(PenPageChain, ButtonsPresetsAndCurveReachTheSystem) {
         emulator.command("button 1 release");
         const std::vector<Key> keys = probe.keyEvents(6, 5000);
         ASSERT_EQ(keys.size(), 6u) << tlDescribeKeys(keys);
-        std::multiset<std::string> pressed, released;
-        for (size_t i = 0; i < keys.size(); ++i)
-            (i < 3 ? pressed : released).insert(keys[i].keysym + (keys[i].pressed ? "+" : "-"));
+        const auto [pressed, released] = tlChordHalves(keys);
         EXPECT_EQ(pressed, (std::multiset<std::string>{"Control_L+", "Shift_L+", "z+"}))
             << tlDescribeKeys(keys);
         EXPECT_EQ(released, (std::multiset<std::string>{"Control_L-", "Shift_L-", "z-"}))
