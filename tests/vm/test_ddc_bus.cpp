@@ -101,10 +101,23 @@ TEST(KernelDdc, EmulatedMonitorOnAnI2cBus) {
     EXPECT_TRUE(written.contains(QStringLiteral(" set 0x10 42\n"))) << written.toStdString();
     EXPECT_TRUE(written.contains(QStringLiteral(" set 0xB0 1\n"))) << written.toStdString();
 
-    // An ordinary user without the uaccess rule (the rule matches display adapters only).
+    // An ordinary user without the uaccess rule (the rule matches display adapters only). That user
+    // may not be able to enter this checkout (a private build folder), so it runs a copy of the probe
+    // with the plugin beside it from a folder it can read.
+    QTemporaryDir stage(QStringLiteral("/tmp/tlddc-XXXXXX"));
+    ASSERT_TRUE(stage.isValid());
+    const QFileDevice::Permissions readable =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+        QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(stage.path(), readable));
+    for (const char* name : {"tl_ddc_probe", "libtlddc.so"}) {
+        const QString copy = stage.filePath(QLatin1String(name));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TL_TEST_BIN_DIR "/") + QLatin1String(name), copy)) << name;
+        ASSERT_TRUE(QFile::setPermissions(copy, readable)) << name;
+    }
     const QString probe =
         runProgram(QStringLiteral("setpriv"), {"--reuid=65534", "--regid=65534", "--clear-groups", "--",
-                                               QStringLiteral(TL_TEST_BIN_DIR "/tl_ddc_probe")});
+                                               stage.filePath(QStringLiteral("tl_ddc_probe"))});
     EXPECT_TRUE(probe.contains(QStringLiteral("status: no-permission"))) << probe.toStdString();
     // ... and as root the same probe reaches the monitor, printing nothing but its own lines.
     const QString rootProbe = runProgram(QStringLiteral(TL_TEST_BIN_DIR "/tl_ddc_probe"), {});
