@@ -158,7 +158,7 @@ test)
     # Options given explicitly: an earlier 'run' configures the same folder without tests.
     configure_build build -DTL_BUILD_TESTS=ON -DTL_BUILD_BENCH=ON
     # The packages of this build, for the package test in the virtual machine (packing the plain
-    # build, not building a fourth time; ./dev.sh package builds them the release way).
+    # build rather than building once more; ./dev.sh package builds them the release way).
     TL_DEB_PREBUILT="$ROOT/build" build_packages
     run_ctest build
     ;;
@@ -172,7 +172,7 @@ fuzz)
     run_fuzz "${2:-60}"
     ;;
 *)
-    sed -n '2,9p' "$0"
+    sed -n '2,8p' "$0"
     exit 2
     ;;
 esac
