@@ -527,7 +527,7 @@
     </message>
     <message>
         <source>Full Screen</source>
-        <translation>Ganzer Bildschirm</translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Calibrate</source>
@@ -543,11 +543,11 @@
     </message>
     <message>
         <source>Full Work</source>
-        <translation>Ganze Fläche</translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Keep proportions</source>
-        <translation>Proportionen beibehalten</translation>
+        <translation>Seitenverh.</translation>
     </message>
     <message>
         <source>The tablet part keeps the shape of the screen part</source>
